@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue.h"
+#include "form.h"
+#include "imagelist.h"
+
+#include <array>
+
+class QMenuBar;
+
+namespace forms {
+class Memo;
+class PageControl;
+} // namespace forms
+
+// The catalogue's main window: eight section pages, each with its board and
+// description box, under the main menu.
+class TForm1 : public forms::Form
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    forms::PageControl *PageControl1;
+    QMenuBar *MainMenu1;
+    forms::ImageList ImageList1;
+
+    // Fills the box of the tile's section: what a click on tile N does.
+    void showSign(int tile);
+
+    // The description box of section 1..8.
+    forms::Memo *boxOf(int section) const { return m_boxes.at(section - 1).memo; }
+
+private:
+    // A section's memo, as show sign sees it.
+    struct Box final : catalogue::DescriptionBox {
+        forms::Memo *memo = nullptr;
+        void clear() override;
+        void appendLine(std::string_view utf8) override;
+    };
+
+    void createPages();
+
+    std::array<Box, catalogue::kSectionCount> m_boxes;
+    std::array<catalogue::DescriptionBox *, catalogue::kSectionCount> m_boxPointers{};
+};

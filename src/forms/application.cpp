@@ -1,0 +1,51 @@
+#include "application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace forms {
+namespace {
+
+struct Held {
+    QtMsgType type;
+    QString text;
+};
+std::vector<Held> g_held;
+QtMessageHandler g_previous = nullptr;
+const char *g_program = "";
+
+// While the platform plugin loads, hold its chatter back: if it fails,
+// one plain line is all the user should see.
+void holdMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot start: it needs a graphical display, and none could be opened\n",
+                     g_program);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held.push_back({type, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(const char *programName)
+{
+    static std::string name = programName;
+    static int argc = 1;
+    static char *argv[] = {name.data(), nullptr};
+    g_program = name.c_str();
+
+    g_previous = qInstallMessageHandler(holdMessages);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previous);
+    for (const Held &m : g_held)
+        g_previous ? g_previous(m.type, QMessageLogContext(), m.text)
+                   : void(std::fprintf(stderr, "%s\n", qPrintable(m.text)));
+    g_held.clear();
+    return app;
+}
+
+} // namespace forms
