@@ -1,8 +1,11 @@
 #include "Unit1.h"
 
+#include "buildsettings.h"
 #include "memo.h"
 #include "pagecontrol.h"
+#include "shell.h"
 
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -16,16 +19,43 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+struct MenuItem {
+    const char *name;
+    const char *caption;
+    const char *parent; // nullptr: on the menu bar
+    int icon;           // -1: none
+    QKeyCombination shortcut;
+    void (TForm1::*click)();
+};
+
+// The main menu in display order; the separator N8 stands before N7.
+// clang-format off
+const MenuItem kMenu[] = {
+//   item  caption               in    icon  shortcut         handler
+    {"N1", "Файл",               nullptr, -1, {},               nullptr},
+    {"N2", "Выход",              "N1",     3, Qt::Key_Escape,   &TForm1::N2Click},
+    {"N3", "Помощь",             nullptr, -1, {},               nullptr},
+    {"N4", "Справка",            "N3",     4, Qt::Key_F1,       &TForm1::N4Click},
+    {"N5", "Домашняя страница",  "N3",     2, Qt::Key_Home,     &TForm1::N5Click},
+    {"N6", "Написать автору",    "N3",     1, Qt::Key_Insert,   &TForm1::N6Click},
+    {"N8", "-",                  "N3",    -1, {},               nullptr},
+    {"N7", "О программе",        "N3",     0, Qt::Key_F6,       &TForm1::N7Click},
+};
+// clang-format on
+
+constexpr char kHelpFile[] = "Help.chm";
+
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(forms::Shell &shell, QWidget *parent)
     : forms::Form(Border::Single, parent), PageControl1(new forms::PageControl(client())),
-      MainMenu1(new QMenuBar(this)), ImageList1(QStringLiteral(":/icons/imagelist.png"), 16)
+      MainMenu1(new QMenuBar(this)), ImageList1(QStringLiteral(":/icons/imagelist.png"), 16), m_shell(shell)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ладевир РФ 2006"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/car32.png")));
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    createMenu();
     setMenuBar(MainMenu1);
     setClientSize(kClientSize);
 
@@ -53,6 +83,57 @@ void TForm1::createPages()
         m_boxPointers[section.number - 1] = &box;
     }
     PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::createMenu()
+{
+    QHash<QString, QMenu *> submenus;
+    for (const MenuItem &item : kMenu) {
+        const QString name = QString::fromLatin1(item.name);
+        const QString caption = QString::fromUtf8(item.caption);
+        if (!item.parent) {
+            QMenu *menu = MainMenu1->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            submenus.insert(name, menu);
+            continue;
+        }
+        QMenu *menu = submenus.value(QString::fromLatin1(item.parent));
+        QAction *action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(name);
+        if (item.icon >= 0)
+            action->setIcon(ImageList1.icon(item.icon));
+        if (item.shortcut != QKeyCombination())
+            action->setShortcut(item.shortcut);
+        if (item.click)
+            connect(action, &QAction::triggered, this, item.click);
+    }
+}
+
+void TForm1::N2Click()
+{
+    close();
+}
+
+void TForm1::N4Click()
+{
+    m_shell.open(QString::fromLatin1(kHelpFile));
+}
+
+void TForm1::N5Click()
+{
+    m_shell.open(QStringLiteral(LADEVIR_HOME_PAGE));
+}
+
+void TForm1::N6Click()
+{
+    m_shell.open(QStringLiteral("mailto:" LADEVIR_AUTHOR_EMAIL));
+}
+
+void TForm1::N7Click()
+{
+    if (m_aboutBox)
+        m_aboutBox->showModal();
 }
 
 void TForm1::showSign(int tile)

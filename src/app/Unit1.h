@@ -11,6 +11,7 @@ class QMenuBar;
 namespace forms {
 class Memo;
 class PageControl;
+class Shell;
 } // namespace forms
 
 // The catalogue's main window: eight section pages, each with its board and
@@ -19,8 +20,11 @@ class TForm1 : public forms::Form
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(forms::Shell &shell, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // The box that "О программе" shows; it lives beside this window, not in it.
+    void setAboutBox(forms::Form *aboutBox) { m_aboutBox = aboutBox; }
 
     forms::PageControl *PageControl1;
     QMenuBar *MainMenu1;
@@ -32,6 +36,13 @@ public:
     // The description box of section 1..8.
     forms::Memo *boxOf(int section) const { return m_boxes.at(section - 1).memo; }
 
+    // Menu commands.
+    void N2Click();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+
 private:
     // A section's memo, as show sign sees it.
     struct Box final : catalogue::DescriptionBox {
@@ -41,6 +52,10 @@ private:
     };
 
     void createPages();
+    void createMenu();
+
+    forms::Shell &m_shell;
+    forms::Form *m_aboutBox = nullptr;
 
     std::array<Box, catalogue::kSectionCount> m_boxes;
     std::array<catalogue::DescriptionBox *, catalogue::kSectionCount> m_boxPointers{};

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
@@ -64,6 +65,16 @@ void Form::showModal()
     installEventFilter(&watcher);
     loop.exec();
     removeEventFilter(&watcher);
+}
+
+bool Form::claimsKey(QKeyCombination key) const
+{
+    const QKeySequence sequence(key);
+    for (const QAction *action : findChildren<QAction *>()) {
+        if (action->isEnabled() && action->shortcut() == sequence)
+            return true;
+    }
+    return false;
 }
 
 QFont windowFont()

@@ -26,6 +26,10 @@ public:
     // Shows the window modally and returns once it is hidden again.
     void showModal();
 
+    // Whether one of the window's menu commands has this key as its shortcut:
+    // such keys belong to the menu even where the focused control has a use for them.
+    bool claimsKey(QKeyCombination key) const;
+
 private:
     Border m_border;
     QWidget *m_client;

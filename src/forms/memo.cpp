@@ -2,6 +2,7 @@
 
 #include "form.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 
 namespace forms {
@@ -32,6 +33,21 @@ void Memo::appendLine(const QString &line)
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(line + QLatin1Char('\n'));
     setTextCursor(cursor);
+}
+
+bool Memo::event(QEvent *event)
+{
+    // Home, Insert and the like would otherwise move the caret instead of
+    // reaching the window's menu.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (const auto *form = qobject_cast<const Form *>(window());
+            form && form->claimsKey(key->keyCombination())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
 }
 
 QStringList Memo::lines() const

@@ -17,6 +17,9 @@ public:
     void appendLine(const QString &line);
     // The stored lines, without the empty one after the final break.
     QStringList lines() const;
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 } // namespace forms

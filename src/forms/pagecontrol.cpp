@@ -1,7 +1,6 @@
 #include "pagecontrol.h"
 
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QToolButton>
 
 namespace forms {
@@ -12,16 +11,16 @@ constexpr int kPageGap = 2;    // between the last row and the pages
 
 } // namespace
 
-PageControl::PageControl(QWidget *parent) : QWidget(parent), m_stack(new QStackedWidget(this))
+PageControl::PageControl(QWidget *parent) : QWidget(parent)
 {
     m_group.setExclusive(true);
     connect(&m_group, &QButtonGroup::idClicked, this, &PageControl::setCurrentIndex);
-    connect(m_stack, &QStackedWidget::currentChanged, this, &PageControl::currentChanged);
 }
 
 QWidget *PageControl::addPage(const QString &objectName, const QString &caption, const QIcon &icon)
 {
-    auto *page = new QWidget;
+    // Every page keeps its full size whether shown or not: boards are laid out on it.
+    auto *page = new QWidget(this);
     page->setObjectName(objectName);
     page->setBackgroundRole(QPalette::Button);
     page->setAutoFillBackground(true);
@@ -38,11 +37,12 @@ QWidget *PageControl::addPage(const QString &objectName, const QString &caption,
 
     const int index = count();
     m_group.addButton(tab, index);
-    m_stack->addWidget(page);
     m_pages.push_back(page);
-    if (index == 0)
-        tab->setChecked(true);
     layoutPages();
+    if (index == 0)
+        setCurrentIndex(0);
+    else
+        page->hide();
     return page;
 }
 
@@ -53,15 +53,20 @@ QAbstractButton *PageControl::tab(int index) const
 
 int PageControl::currentIndex() const
 {
-    return m_stack->currentIndex();
+    return m_current;
 }
 
 void PageControl::setCurrentIndex(int index)
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= count() || index == m_current)
         return;
     m_group.button(index)->setChecked(true);
-    m_stack->setCurrentIndex(index);
+    // Show the new page before hiding the old one, so the focus can move onto it.
+    m_pages[index]->show();
+    if (m_current >= 0)
+        m_pages[m_current]->hide();
+    m_current = index;
+    emit currentChanged(index);
 }
 
 QSize PageControl::sizeHint() const
@@ -97,7 +102,8 @@ void PageControl::layoutPages()
 {
     const int tabsHeight = layoutTabs(width(), true);
     const int top = tabsHeight + kPageGap;
-    m_stack->setGeometry(0, top, width(), std::max(0, height() - top));
+    for (QWidget *page : m_pages)
+        page->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 } // namespace forms

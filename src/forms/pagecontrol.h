@@ -6,7 +6,6 @@
 #include <vector>
 
 class QAbstractButton;
-class QStackedWidget;
 
 namespace forms {
 
@@ -40,8 +39,8 @@ private:
     void layoutPages();
 
     QButtonGroup m_group;
-    QStackedWidget *m_stack;
     std::vector<QWidget *> m_pages;
+    int m_current = -1;
 };
 
 } // namespace forms

@@ -1,0 +1,242 @@
+// The main window as start-up builds it: pages, boxes, geometry, show sign.
+
+#include "Unit1.h"
+#include "memo.h"
+#include "pagecontrol.h"
+#include "shell.h"
+
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct NullShell final : forms::Shell {
+    void open(const QString &) override {}
+};
+
+const QStringList kPrompt{QStringLiteral("Описание знака!!!")};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    NullShell m_shell;
+    std::unique_ptr<TForm1> m_form;
+
+    forms::Memo *memo(const char *name) const
+    {
+        return m_form->findChild<forms::Memo *>(QLatin1String(name));
+    }
+    QList<QStringList> allBoxes() const
+    {
+        QList<QStringList> boxes;
+        for (int s = 1; s <= catalogue::kSectionCount; ++s)
+            boxes << m_form->boxOf(s)->lines();
+        return boxes;
+    }
+
+private slots:
+    void initTestCase() { forms::installFontSubstitutes(); }
+    void init()
+    {
+        m_form = std::make_unique<TForm1>(m_shell);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void startsWithEveryBoxPrompting()
+    {
+        for (int n = 1; n <= 8; ++n) {
+            const QByteArray name = "Memo" + QByteArray::number(n);
+            forms::Memo *box = memo(name.constData());
+            QVERIFY2(box, name);
+            QCOMPARE(box->lines(), kPrompt);
+            QCOMPARE(box->toPlainText(), QStringLiteral("Описание знака!!!\n"));
+        }
+        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+        QCOMPARE(m_form->PageControl1->page(0)->objectName(), QStringLiteral("TabSheet1"));
+    }
+
+    void pagesFollowTheSectionTable_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QRect>("boxPlace");
+        const QRect usual(32, 460, 681, 100);
+        QTest::newRow("1") << 1 << "TabSheet1"
+                           << "Memo1" << usual;
+        QTest::newRow("2") << 2 << "TabSheet2"
+                           << "Memo3" << usual;
+        QTest::newRow("4") << 4 << "TabSheet4"
+                           << "Memo5" << usual;
+        QTest::newRow("5 sits lower") << 5 << "TabSheet5"
+                                      << "Memo6" << QRect(32, 470, 681, 95);
+        QTest::newRow("6 owns Memo2") << 6 << "TabSheet6"
+                                      << "Memo2" << usual;
+        QTest::newRow("8") << 8 << "TabSheet8"
+                           << "Memo8" << usual;
+    }
+    void pagesFollowTheSectionTable()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QRect, boxPlace);
+        QWidget *sheet = m_form->PageControl1->page(section - 1);
+        QCOMPARE(sheet->objectName(), page);
+        auto *memo = sheet->findChild<forms::Memo *>(box);
+        QVERIFY(memo);
+        QCOMPARE(memo, m_form->boxOf(section));
+        QCOMPARE(memo->geometry(), boxPlace);
+        QCOMPARE(m_form->PageControl1->tab(section - 1)->text(),
+                 QString::fromUtf8(catalogue::sectionOf(section)->caption.data(),
+                                   qsizetype(catalogue::sectionOf(section)->caption.size())));
+    }
+
+    void windowHasItsDesignedGeometry()
+    {
+        QCOMPARE(m_form->client()->size(), QSize(746, 619));
+        QCOMPARE(m_form->client()->mapTo(m_form.get(), QPoint(0, 0)).y(), m_form->MainMenu1->height());
+        QCOMPARE(m_form->PageControl1->geometry(), QRect(0, 0, 745, 617));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Ладевир РФ 2006"));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        const Qt::WindowFlags flags = m_form->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
+    // The boards reach x 736 and section 5's box ends at y 565: every page must
+    // keep that much room below the tabs, with the font actually in use.
+    void everyTabVisibleAndEveryPageRoomy()
+    {
+        forms::PageControl *pc = m_form->PageControl1;
+        QCOMPARE(pc->count(), 8);
+        QSet<int> rows;
+        for (int i = 0; i < pc->count(); ++i) {
+            QAbstractButton *tab = pc->tab(i);
+            QVERIFY(tab->isVisible());
+            QVERIFY2(pc->rect().contains(tab->geometry()), qPrintable(tab->text()));
+            QVERIFY(!tab->icon().isNull());
+            rows.insert(tab->y());
+            QWidget *page = pc->page(i);
+            QVERIFY2(page->width() >= 737 && page->height() >= 565,
+                     qPrintable(QStringLiteral("%1: %2 x %3").arg(i).arg(page->width()).arg(page->height())));
+            QVERIFY(page->mapTo(pc, QPoint(0, 0)).y() >= tab->geometry().bottom());
+        }
+        QVERIFY(rows.size() >= 2);
+    }
+
+    void showSignFillsOnlyItsOwnSectionsBox_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("tile 1, one line") << 1 << 1 << 1;
+        QTest::newRow("tile 3, two lines") << 3 << 1 << 2;
+        QTest::newRow("tile 44 goes to Memo2") << 44 << 6 << 1;
+        QTest::newRow("tile 68, three lines") << 68 << 3 << 3;
+        QTest::newRow("tile 110, four lines") << 110 << 4 << 4;
+    }
+    void showSignFillsOnlyItsOwnSectionsBox()
+    {
+        QFETCH(int, tile);
+        QFETCH(int, section);
+        QFETCH(int, lines);
+        forms::Memo *first = m_form->boxOf(1);
+        first->setFocus();
+        const QList<QStringList> before = allBoxes();
+
+        m_form->showSign(tile);
+        m_form->showSign(tile); // a refill, not a longer list
+        const QList<QStringList> after = allBoxes();
+        for (int s = 1; s <= 8; ++s) {
+            if (s == section)
+                QCOMPARE(after[s - 1].size(), lines);
+            else
+                QCOMPARE(after[s - 1], before[s - 1]);
+        }
+        const QString caption =
+            QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(tile)->figure));
+        QCOMPARE(after[section - 1].first(), caption);
+        forms::Memo *box = m_form->boxOf(section);
+        QVERIFY(box->toPlainText().endsWith(QLatin1Char('\n')));
+        QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
+        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+
+    void switchingPagesKeepsEveryBox()
+    {
+        m_form->showSign(68);
+        m_form->showSign(44);
+        const QList<QStringList> before = allBoxes();
+        for (int i : {2, 0, 5, 7, 4, 0})
+            m_form->PageControl1->setCurrentIndex(i);
+        QCOMPARE(allBoxes(), before);
+        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+    }
+
+    void clickingATabShowsItsPage()
+    {
+        forms::PageControl *pc = m_form->PageControl1;
+        QTest::mouseClick(pc->tab(4), Qt::LeftButton);
+        QCOMPARE(pc->currentIndex(), 4);
+        QVERIFY(pc->page(4)->isVisible());
+        QVERIFY(!pc->page(0)->isVisible());
+        QVERIFY(pc->tab(4)->isChecked());
+        QVERIFY(!pc->tab(0)->isChecked());
+    }
+
+    void boxesAreReadOnlyButSelectable()
+    {
+        forms::Memo *box = m_form->boxOf(1);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("xyz"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->lines(), kPrompt);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().selectedText(),
+                 QStringLiteral("Описание знака!!!") + QChar::ParagraphSeparator);
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(box->font().bold());
+        QCOMPARE(box->font().pixelSize(), 11);
+    }
+
+    // Without a display the program says so in one line and ends with status 1.
+    void refusesToStartWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("unset") << QString();
+        QTest::newRow("no server there") << QStringLiteral(":97531");
+    }
+    void refusesToStartWithoutADisplay()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(LADEVIR_EXE), {});
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 1);
+        const QStringList lines =
+            QString::fromLocal8Bit(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("graphical display")), qPrintable(lines.first()));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
