@@ -1,12 +1,16 @@
 #include "Unit1.h"
 
+#include "boards.h"
 #include "buildsettings.h"
 #include "memo.h"
 #include "pagecontrol.h"
+#include "picturetile.h"
 #include "shell.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResource>
 
 namespace {
 
@@ -45,6 +49,15 @@ const MenuItem kMenu[] = {
 
 constexpr char kHelpFile[] = "Help.chm";
 
+// The tile's JPEG, where it lies in the executable; empty if it is missing.
+std::span<const std::byte> pictureOf(int tile)
+{
+    const QResource resource(QStringLiteral(":/signs/%1.jpg").arg(tile, 3, 10, QLatin1Char('0')));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())};
+}
+
 } // namespace
 
 TForm1::TForm1(forms::Shell &shell, QWidget *parent)
@@ -72,6 +85,7 @@ void TForm1::createPages()
     for (const catalogue::Section &section : catalogue::sections()) {
         QWidget *page = PageControl1->addPage(fromUtf8(section.page), fromUtf8(section.caption),
                                               ImageList1.icon(section.tabIcon));
+        createBoard(section, page);
         auto *memo = new forms::Memo(page);
         memo->setObjectName(fromUtf8(section.box));
         const catalogue::Rect r = section.boxRect;
@@ -83,6 +97,32 @@ void TForm1::createPages()
         m_boxPointers[section.number - 1] = &box;
     }
     PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
+{
+    // Created in tile order, then the labels: later siblings lie on top, so a
+    // higher-numbered tile covers a lower one and every label covers a tile.
+    const std::span<const catalogue::Place> board = catalogue::boardOf(section.number);
+    for (const catalogue::Place &place : board) {
+        auto *tile = new forms::PictureTile(pictureOf(place.tile), page);
+        tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
+        tile->setAccessibleName(
+            QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));
+        tile->move(place.left, place.top);
+        connect(tile, &forms::PictureTile::clicked, this, [this, n = place.tile] { showSign(n); });
+    }
+    for (const catalogue::Place &place : board) {
+        if (!place.hasLabel())
+            continue;
+        const catalogue::Label &label = *catalogue::labelOf(catalogue::entryOf(place.tile)->label);
+        auto *text = new QLabel(QString::fromStdString(catalogue::labelText(label)), page);
+        text->setObjectName(QStringLiteral("Label%1").arg(label.number));
+        text->setAutoFillBackground(true);
+        text->setBackgroundRole(QPalette::Button);
+        text->move(place.label.left, place.label.top);
+        text->adjustSize();
+    }
 }
 
 void TForm1::createMenu()

@@ -52,6 +52,7 @@ private:
     };
 
     void createPages();
+    void createBoard(const catalogue::Section &section, QWidget *page);
     void createMenu();
 
     forms::Shell &m_shell;

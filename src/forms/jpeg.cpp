@@ -1,0 +1,104 @@
+#include "jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace forms {
+namespace {
+
+// libjpeg's own handler calls exit(); ours jumps back to the caller instead.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void onError(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
+}
+
+void onMessage(j_common_ptr cinfo, int level)
+{
+    // Level -1 is a warning about corrupt data: treat it as the failure it is.
+    if (level < 0)
+        std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
+}
+
+// The library writes pixels in the bitmap's own byte order: no second pass.
+constexpr J_COLOR_SPACE kRgb32Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// A decompressor over a memory buffer. Only plain data lives in the frames
+// that longjmp may cross.
+struct Decompressor {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+
+    explicit Decompressor(std::span<const std::byte> data)
+    {
+        cinfo.err = jpeg_std_error(&err.pub);
+        err.pub.error_exit = onError;
+        err.pub.emit_message = onMessage;
+        jpeg_create_decompress(&cinfo);
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.data()),
+                     static_cast<unsigned long>(data.size()));
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&cinfo); }
+    Decompressor(const Decompressor &) = delete;
+    Decompressor &operator=(const Decompressor &) = delete;
+};
+
+bool readHeaderInto(Decompressor &d, JpegHeader &out)
+{
+    if (setjmp(d.err.jump))
+        return false;
+    if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK)
+        return false;
+    out.width = int(d.cinfo.image_width);
+    out.height = int(d.cinfo.image_height);
+    out.greyscale = d.cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    out.progressive = jpeg_has_multiple_scans(&d.cinfo);
+    return true;
+}
+
+bool decodeInto(Decompressor &d, unsigned char *bits, std::size_t bytesPerLine, int width, int height)
+{
+    if (setjmp(d.err.jump))
+        return false;
+    if (jpeg_read_header(&d.cinfo, TRUE) != JPEG_HEADER_OK)
+        return false;
+    if (int(d.cinfo.image_width) != width || int(d.cinfo.image_height) != height)
+        return false;
+    d.cinfo.out_color_space = kRgb32Order;
+    jpeg_start_decompress(&d.cinfo);
+    while (d.cinfo.output_scanline < d.cinfo.output_height) {
+        JSAMPROW row = bits + std::size_t(d.cinfo.output_scanline) * bytesPerLine;
+        jpeg_read_scanlines(&d.cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&d.cinfo);
+    return true;
+}
+
+} // namespace
+
+std::optional<JpegHeader> readJpegHeader(std::span<const std::byte> data)
+{
+    if (data.empty())
+        return std::nullopt;
+    Decompressor d(data);
+    JpegHeader header;
+    if (!readHeaderInto(d, header) || header.width <= 0 || header.height <= 0)
+        return std::nullopt;
+    return header;
+}
+
+bool decodeJpeg(std::span<const std::byte> data, QImage &image)
+{
+    if (data.empty() || image.isNull() || image.format() != QImage::Format_RGB32)
+        return false;
+    Decompressor d(data);
+    return decodeInto(d, image.bits(), std::size_t(image.bytesPerLine()), image.width(), image.height());
+}
+
+} // namespace forms
