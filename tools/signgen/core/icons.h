@@ -1,0 +1,26 @@
+#pragma once
+
+// The window's icon set (thirteen 16 x 16 icons in one strip) and its
+// window icon, a red sports car seen from above.
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace signgen {
+
+inline constexpr int kIconSize = 16;
+inline constexpr int kIconCount = 13;
+
+// 208 x 16 ARGB, icon i at x = 16 i.
+QImage iconStrip();
+
+// The car in a 32 x 32 frame, front up; the same drawing makes the PNG and the SVG.
+void drawCar(QPainter &p);
+// 32 x 32, 8-bit palette with transparency.
+QImage carIcon();
+
+// imagelist.png, car32.png and car.svg into dir; false with a message on failure.
+bool writeIcons(const QString &dir, QString *error);
+
+} // namespace signgen
