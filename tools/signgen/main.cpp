@@ -1,7 +1,9 @@
 // signgen: draws the sign pictures and the icon set of the catalogue.
-//   signgen [--assets DIR] [--sheets DIR] [--section N]...
+//   signgen [--assets DIR] [--sheets DIR] [--section N]... [--no-icons]
+// writes DIR/signs/NNN.jpg for the tiles of the chosen sections (all by
+// default), DIR/icons/, and a contact sheet per section into the sheets dir.
 
-#include "core/icons.h"
+#include "core/generator.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -14,16 +16,30 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    QString assets = QStringLiteral("assets");
+    signgen::Options options;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--assets") && i + 1 < args.size())
-            assets = args[++i];
+        const QString &a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--assets") && hasValue) {
+            options.assets = args[++i];
+        } else if (a == QLatin1String("--sheets") && hasValue) {
+            options.sheets = args[++i];
+        } else if (a == QLatin1String("--section") && hasValue) {
+            bool ok = false;
+            const int n = args[++i].toInt(&ok);
+            if (!ok || n < 1 || n > 8) {
+                std::fprintf(stderr, "signgen: no section %s\n", qPrintable(args[i]));
+                return 2;
+            }
+            options.sections.push_back(n);
+        } else if (a == QLatin1String("--no-icons")) {
+            options.icons = false;
+        } else {
+            std::fprintf(stderr,
+                         "usage: signgen [--assets DIR] [--sheets DIR] [--section N]... [--no-icons]\n");
+            return 2;
+        }
     }
-    QString error;
-    if (!signgen::writeIcons(assets + QStringLiteral("/icons"), &error)) {
-        std::fprintf(stderr, "signgen: %s\n", qPrintable(error));
-        return 1;
-    }
-    return 0;
+    return signgen::generate(options);
 }

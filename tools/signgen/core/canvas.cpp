@@ -1,0 +1,103 @@
+#include "core/canvas.h"
+
+#include "core/raster.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace signgen {
+namespace {
+
+struct Fit {
+    int pixelSize;
+    double capHeight;
+    double width;
+};
+
+// The largest whole pixel size whose cap height and width fit the box (or
+// the size whose cap height is nearest the one asked for).
+Fit fit(const QRectF &box, const QString &text, const TextStyle &style)
+{
+    const double ratio = capRatio(style.face);
+    auto measure = [&](int px) {
+        const QFontMetricsF m(font(style.face, px, style.stretch));
+        return Fit{px, m.capHeight(), m.horizontalAdvance(text)};
+    };
+    if (style.capHeight > 0)
+        return measure(std::max(1, int(std::lround(style.capHeight / ratio))));
+    Fit best = measure(1);
+    for (int px = 2; px < 400; ++px) {
+        const Fit f = measure(px);
+        if (f.capHeight > box.height() || f.width > box.width())
+            break;
+        best = f;
+    }
+    return best;
+}
+
+} // namespace
+
+Canvas::Canvas(QSize size, Ink surround)
+    : m_size(size), m_big(size * kFactor, QImage::Format_ARGB32_Premultiplied)
+{
+    m_big.fill(colour(surround));
+    m_painter = std::make_unique<QPainter>(&m_big);
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->scale(kFactor, kFactor);
+    m_painter->setPen(Qt::NoPen);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::fill(const QPainterPath &path, Ink ink)
+{
+    fill(path, colour(ink));
+}
+
+void Canvas::fill(const QPainterPath &path, const QColor &c)
+{
+    m_painter->fillPath(path, c);
+}
+
+void Canvas::text(const QRectF &box, const QString &text, const TextStyle &style)
+{
+    m_texts.push_back({box, text, style});
+}
+
+double Canvas::fittedCapHeight(const QRectF &box, const QString &text, const TextStyle &style) const
+{
+    return fit(box, text, style).capHeight;
+}
+
+QImage Canvas::finish()
+{
+    m_painter->end();
+    QImage picture = boxDownscale(m_big, kFactor).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const QueuedText &t : m_texts) {
+        const Fit f = fit(t.box, t.text, t.style);
+        const QFont face = font(t.style.face, f.pixelSize, t.style.stretch);
+        // Whole-pixel baselines and left edges keep stems on the pixel grid.
+        double x = t.box.left();
+        if (t.style.align & Qt::AlignHCenter)
+            x = t.box.center().x() - f.width / 2;
+        else if (t.style.align & Qt::AlignRight)
+            x = t.box.right() - f.width;
+        double baseline = t.box.center().y() + f.capHeight / 2;
+        if (t.style.align & Qt::AlignTop)
+            baseline = t.box.top() + f.capHeight;
+        else if (t.style.align & Qt::AlignBottom)
+            baseline = t.box.bottom();
+        p.setFont(face);
+        p.setPen(colour(t.style.ink));
+        p.drawText(QPointF(std::round(x), std::round(baseline)), t.text);
+    }
+    p.end();
+    m_texts.clear();
+    return picture;
+}
+
+} // namespace signgen

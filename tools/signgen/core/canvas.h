@@ -1,0 +1,68 @@
+#pragma once
+
+// One tile's picture while it is drawn: a shape layer drawn at four times the
+// size and shrunk with a box filter, and a text layer drawn afterwards at 1:1
+// on top of everything, where text comes out crispest.
+
+#include "core/fonts.h"
+#include "core/palette.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace signgen {
+
+struct TextStyle {
+    Face face = Face::NarrowBold;
+    double capHeight = 0; // pixels; 0: as large as the box allows
+    Ink ink = Ink::Black;
+    Qt::Alignment align = Qt::AlignCenter;
+    int stretch = 100; // percent of the face's own width
+};
+
+class Canvas
+{
+public:
+    static constexpr int kFactor = 4;
+
+    explicit Canvas(QSize size, Ink surround = Ink::Surround);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    QSize size() const { return m_size; }
+    QRectF rect() const { return QRectF(QPointF(0, 0), QSizeF(m_size)); }
+
+    // The shape layer, in the tile's own pixels, antialiased. Helpers that
+    // change its pen, brush or transform save and restore it.
+    QPainter &painter() { return *m_painter; }
+    void fill(const QPainterPath &path, Ink ink);
+    void fill(const QPainterPath &path, const QColor &colour);
+
+    // Text goes on the top layer at 1:1, vertically centred on its cap height
+    // in box (or aligned as asked), in the order given.
+    void text(const QRectF &box, const QString &text, const TextStyle &style);
+    // The cap height the text gets in box: for lining several texts up.
+    double fittedCapHeight(const QRectF &box, const QString &text, const TextStyle &style) const;
+
+    // Shrinks the shapes, draws the texts; the canvas is spent after this.
+    QImage finish();
+
+private:
+    struct QueuedText {
+        QRectF box;
+        QString text;
+        TextStyle style;
+    };
+    QSize m_size;
+    QImage m_big;
+    std::unique_ptr<QPainter> m_painter;
+    std::vector<QueuedText> m_texts;
+};
+
+} // namespace signgen

@@ -1,0 +1,12 @@
+// Section 7: not drawn yet. See tools/signgen/README.md for how to fill in the rows.
+
+#include "core/rows.h"
+
+namespace signgen {
+
+template <> std::span<const Row> rowsOf<7>()
+{
+    return {};
+}
+
+} // namespace signgen
