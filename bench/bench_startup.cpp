@@ -1,0 +1,171 @@
+// The program's own start-up, built from the same code as ladevir, leaving
+// the event loop at the main window's first painted frame.
+//   bench_startup             just that, for timing the whole process
+//   bench_startup --memory    and prints "memory <peak kB> <now kB>" at that frame
+//   bench_startup --pages N   starts on page N instead, then shows every other
+//                             page for the first time, then every page again,
+//                             timing each from the switch to its painted frame;
+//                             then the decode counts and the memory
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "application.h"
+#include "firstframe.h"
+#include "pagecontrol.h"
+#include "picturetile.h"
+#include "process.h"
+#include "shell.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+QList<forms::PictureTile *> tilesOf(QWidget *page)
+{
+    QList<forms::PictureTile *> tiles;
+    for (forms::PictureTile *tile : page->findChildren<forms::PictureTile *>()) {
+        if (tile->header())
+            tiles << tile;
+    }
+    return tiles;
+}
+
+int decodedOf(QWidget *page)
+{
+    int n = 0;
+    for (const forms::PictureTile *tile : tilesOf(page))
+        n += tile->isDecoded() ? 1 : 0;
+    return n;
+}
+
+// Shows page after page, each time waiting for the painted frame in which all
+// of the page's pictures are decoded.
+class PageRun
+{
+public:
+    explicit PageRun(TForm1 &form) : m_pages(*form.PageControl1) {}
+
+    void start(int firstPage)
+    {
+        for (int i = 0; i < m_pages.count(); ++i)
+            std::printf("name %d %s\n", i + 1, qPrintable(m_pages.tab(i)->text()));
+        std::printf("start %d %d/%d\n", firstPage + 1, decodedOf(m_pages.page(firstPage)),
+                    int(tilesOf(m_pages.page(firstPage)).size()));
+        for (int i = 0; i < m_pages.count(); ++i) {
+            if (i != firstPage)
+                m_steps.push_back({"first", i});
+        }
+        for (int i = 0; i < m_pages.count(); ++i)
+            m_steps.push_back({"again", (firstPage + 1 + i) % m_pages.count()});
+        next();
+    }
+
+private:
+    struct Step {
+        const char *kind;
+        int page;
+    };
+
+    void next()
+    {
+        if (m_step == m_steps.size()) {
+            finish();
+            return;
+        }
+        const Step step = m_steps[m_step++];
+        QWidget *page = m_pages.page(step.page);
+        m_timer.start();
+        waitForPage(page, [this, step, page] {
+            const qint64 ns = m_timer.nsecsElapsed();
+            std::printf("%s %d %lld %d/%d\n", step.kind, step.page + 1, static_cast<long long>(ns),
+                        decodedOf(page), int(tilesOf(page).size()));
+            // Let the loop settle before the next switch.
+            QTimer::singleShot(20, [this] { next(); });
+        });
+        m_pages.setCurrentIndex(step.page);
+    }
+
+    // Paints can come in several passes; wait for the one that leaves every
+    // picture of the page decoded.
+    void waitForPage(QWidget *page, std::function<void()> done)
+    {
+        bench::afterNextPaint(page, [this, page, done] {
+            if (decodedOf(page) == tilesOf(page).size())
+                done();
+            else
+                waitForPage(page, done);
+        });
+    }
+
+    void finish()
+    {
+        int tiles = 0, decoded = 0, most = 0;
+        for (int i = 0; i < m_pages.count(); ++i) {
+            for (const forms::PictureTile *tile : tilesOf(m_pages.page(i))) {
+                ++tiles;
+                decoded += tile->isDecoded() ? 1 : 0;
+                most = std::max(most, tile->decodeCount());
+            }
+        }
+        std::printf("decodes %d %d %d\n", tiles, decoded, most);
+        bench::printMemory();
+        QCoreApplication::exit(0);
+    }
+
+    forms::PageControl &m_pages;
+    std::vector<Step> m_steps;
+    std::size_t m_step = 0;
+    QElapsedTimer m_timer;
+};
+
+int startPage(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--pages") == 0)
+            return std::atoi(argv[i + 1]);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool memory = bench::memoryWanted(argc, argv);
+    const int pages = startPage(argc, argv);
+
+    // As Project1 does it.
+    auto app = forms::startApplication(argv[0]);
+    forms::installFontSubstitutes();
+    forms::DesktopShell shell;
+    TForm1 form1(shell);
+    TForm2 form2;
+    form1.setAboutBox(&form2);
+
+    PageRun run(form1);
+    if (pages >= 1 && pages <= form1.PageControl1->count())
+        form1.PageControl1->setCurrentIndex(pages - 1);
+    // Watchdog: a run that never paints must not hang bench/run.
+    QTimer::singleShot(60000, [] {
+        std::fprintf(stderr, "bench_startup: no frame within a minute\n");
+        QCoreApplication::exit(3);
+    });
+    bench::afterNextPaint(&form1, [&] {
+        if (pages >= 1) {
+            QTimer::singleShot(20, [&] { run.start(pages - 1); });
+            return;
+        }
+        if (memory)
+            bench::printMemory();
+        QCoreApplication::exit(0);
+    });
+    form1.show();
+    return app->exec();
+}

@@ -1,0 +1,23 @@
+#include "pictures.h"
+
+#include "catalogue.h"
+
+#include <QResource>
+
+namespace bench {
+
+std::vector<Picture> signPictures()
+{
+    std::vector<Picture> pictures;
+    for (int tile = 1; tile <= catalogue::kTileCount; ++tile) {
+        // The same place and the same test as the main window's.
+        const QResource resource(QStringLiteral(":/signs/%1.jpg").arg(tile, 3, 10, QLatin1Char('0')));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        pictures.push_back(
+            {tile, {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())}});
+    }
+    return pictures;
+}
+
+} // namespace bench
