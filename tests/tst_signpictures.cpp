@@ -1,0 +1,191 @@
+// The committed sign pictures: one JPEG per tile of every drawn section, each
+// in the form the tiles read (JFIF, three components at full resolution,
+// baseline or progressive by section, the tile's own size) and decoding
+// through libjpeg without an error or a warning.
+
+#include "boards.h"
+#include "catalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+// Sections whose pictures are committed; add a section when its pictures are.
+constexpr int kDrawnSections[] = {2};
+
+QString signsDir()
+{
+    return QStringLiteral(LADEVIR_SOURCE_DIR "/assets/signs");
+}
+
+QString pictureOf(int tile)
+{
+    return QStringLiteral("%1/%2.jpg").arg(signsDir()).arg(tile, 3, 10, QLatin1Char('0'));
+}
+
+bool drawn(int section)
+{
+    return std::find(std::begin(kDrawnSections), std::end(kDrawnSections), section) !=
+           std::end(kDrawnSections);
+}
+
+// The start-of-frame marker: C0 baseline, C1 extended, C2 progressive.
+int frameMarker(const QByteArray &jpeg)
+{
+    const auto *b = reinterpret_cast<const uchar *>(jpeg.constData());
+    qsizetype i = 2;
+    while (i + 4 <= jpeg.size() && b[i] == 0xff) {
+        const uchar m = b[i + 1];
+        if (m >= 0xc0 && m <= 0xcf && m != 0xc4 && m != 0xc8 && m != 0xcc)
+            return m;
+        i += 2 + (b[i + 2] << 8 | b[i + 3]);
+    }
+    return -1;
+}
+
+struct Strict {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    QStringList problems;
+};
+
+QString messageOf(j_common_ptr info)
+{
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    return QString::fromLocal8Bit(text);
+}
+
+void onError(j_common_ptr info)
+{
+    auto *s = reinterpret_cast<Strict *>(info->err);
+    s->problems << messageOf(info);
+    std::longjmp(s->jump, 1);
+}
+
+// Warnings (level -1) would otherwise pass silently: a damaged picture that
+// still decodes is one of them.
+void onMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        reinterpret_cast<Strict *>(info->err)->problems << messageOf(info);
+}
+
+struct Header {
+    bool jfif = false;
+    int components = 0;
+    int width = 0, height = 0;
+    bool progressive = false;
+    bool fullChroma = false;
+    int rows = 0;
+};
+
+// Everything read from the picture, or the problems libjpeg reported.
+QStringList decode(const QByteArray &jpeg, Header *h)
+{
+    jpeg_decompress_struct info{};
+    Strict strict{};
+    info.err = jpeg_std_error(&strict.manager);
+    strict.manager.error_exit = onError;
+    strict.manager.emit_message = onMessage;
+    if (setjmp(strict.jump)) {
+        jpeg_destroy_decompress(&info);
+        return strict.problems;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                 (unsigned long)jpeg.size());
+    jpeg_read_header(&info, TRUE);
+    h->jfif = info.saw_JFIF_marker;
+    h->components = info.num_components;
+    h->width = int(info.image_width);
+    h->height = int(info.image_height);
+    h->progressive = info.progressive_mode;
+    h->fullChroma = true;
+    for (int c = 0; c < info.num_components; ++c)
+        h->fullChroma =
+            h->fullChroma && info.comp_info[c].h_samp_factor == 1 && info.comp_info[c].v_samp_factor == 1;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    std::vector<JSAMPLE> line(size_t(info.output_width) * size_t(info.output_components));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = line.data();
+        h->rows += int(jpeg_read_scanlines(&info, &row, 1));
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return strict.problems;
+}
+
+} // namespace
+
+class TestSignPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+    void everyCommittedPictureIsChecked();
+};
+
+void TestSignPictures::picture_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<int>("section");
+    for (int section : kDrawnSections)
+        for (const catalogue::Place &p : catalogue::boardOf(section)) {
+            const catalogue::Entry *e = catalogue::entryOf(p.tile);
+            QTest::addRow("tile %d (%s)", p.tile, e ? e->figure->number.data() : "?") << p.tile << section;
+        }
+}
+
+void TestSignPictures::picture()
+{
+    QFETCH(int, tile);
+    QFETCH(int, section);
+    QFile file(pictureOf(tile));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray jpeg = file.readAll();
+
+    Header h;
+    const QStringList problems = decode(jpeg, &h);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    QVERIFY(h.jfif);
+    QCOMPARE(h.components, 3);
+    QVERIFY2(h.fullChroma, "colour is subsampled");
+
+    const catalogue::Place *place = catalogue::placeOf(tile);
+    QVERIFY(place);
+    QCOMPARE(QSize(h.width, h.height), QSize(place->width, place->height));
+    QCOMPARE(h.rows, place->height);
+
+    const bool progressive = section == 8;
+    QCOMPARE(h.progressive, progressive);
+    QCOMPARE(frameMarker(jpeg), progressive ? 0xc2 : 0xc0);
+}
+
+// A picture committed for a section missing from the table above would go
+// unchecked; so would a stray file.
+void TestSignPictures::everyCommittedPictureIsChecked()
+{
+    const QStringList files = QDir(signsDir()).entryList(QDir::Files);
+    for (const QString &name : files) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d{3})\\.jpg$")).match(name);
+        QVERIFY2(m.hasMatch(), qPrintable(name));
+        const catalogue::Entry *e = catalogue::entryOf(m.captured(1).toInt());
+        QVERIFY2(e, qPrintable(name));
+        QVERIFY2(drawn(e->section),
+                 qPrintable(name + QStringLiteral(" belongs to a section the test skips")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSignPictures)
+#include "tst_signpictures.moc"
