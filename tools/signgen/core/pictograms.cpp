@@ -194,6 +194,31 @@ void icon(Canvas &canvas, std::string_view ref, const QRectF &box, Ink ink, bool
     if (!svg.isValid())
         fail(QStringLiteral("cannot read the icon %1")
                  .arg(QString::fromUtf8(ref.data(), qsizetype(ref.size()))));
+    // The sets pad their icons inside the view box; at these sizes every
+    // pixel counts, so fit what is drawn, not the box.
+    {
+        const QRectF full = svg.viewBoxF();
+        QImage probe(512, 512, QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        QPainter p(&probe);
+        svg.render(&p);
+        p.end();
+        int x0 = probe.width(), y0 = probe.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < probe.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+            for (int x = 0; x < probe.width(); ++x)
+                if (qAlpha(line[x])) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        }
+        if (x1 < 0)
+            fail(QStringLiteral("the icon %1 is empty")
+                     .arg(QString::fromUtf8(ref.data(), qsizetype(ref.size()))));
+        const double sx = full.width() / probe.width(), sy = full.height() / probe.height();
+        svg.setViewBox(
+            QRectF(full.left() + x0 * sx, full.top() + y0 * sy, (x1 + 1 - x0) * sx, (y1 + 1 - y0) * sy));
+    }
     const QSizeF view = svg.viewBoxF().size();
     const double scale = std::min(box.width() / view.width(), box.height() / view.height());
     const QSizeF fitted = view * scale;

@@ -65,8 +65,8 @@ void endLines(Canvas &canvas, const QPainterPath &clip, QPointF centre, double a
 // its ring; drawn over what the pictogram drew.
 void discStrike(Canvas &canvas, const Field &field, Ink ink = Ink::Red);
 
-// An icon from an installed npm set, "set:name", recoloured to ink and fitted
-// into box keeping its proportions:
+// An icon from an installed npm set, "set:name", recoloured to ink, trimmed
+// of the padding round it and fitted into box keeping its proportions:
 //   mdi:car-side          @mdi/svg
 //   temaki:pedestrian     @rapideditor/temaki
 //   maki:campsite         @mapbox/maki

@@ -155,7 +155,10 @@ Field Board::draw(Canvas &c, const QRectF &area) const
 {
     const double shortSide = std::min(area.width(), area.height());
     const double radius = P.boardCorner * shortSide;
-    const double inset = std::max(0.5, P.boardRimInset * shortSide);
+    // On small boards a sliver of ground outside the line reads as a double
+    // edge: there the line is the edge.
+    const double wanted = P.boardRimInset * shortSide;
+    const double inset = wanted < 0.75 ? 0.0 : wanted;
     const double rim = std::max(1.0, P.boardRim * shortSide);
     c.fill(roundedRect(area, radius), m_ground);
     const QRectF line = area.adjusted(inset, inset, -inset, -inset);
