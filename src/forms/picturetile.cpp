@@ -14,6 +14,15 @@ PictureTile::PictureTile(std::span<const std::byte> jpeg, QWidget *parent)
     setFixedSize(m_header ? QSize(m_header->width, m_header->height) : QSize(0, 0));
 }
 
+void PictureTile::setClickable(bool clickable)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+    if (clickable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
 void PictureTile::paintEvent(QPaintEvent *)
 {
     if (m_decodes == 0 && m_header) {

@@ -23,6 +23,10 @@ public:
     bool isDecoded() const { return m_decodes > 0; }
     int decodeCount() const { return m_decodes; }
 
+    // A tile that is only a picture shows the ordinary cursor and lets the
+    // mouse through to what lies beneath, so it never reports a click.
+    void setClickable(bool clickable);
+
 signals:
     // The left button went down and came up over this tile.
     void clicked();
