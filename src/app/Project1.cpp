@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include "application.h"
 #include "shell.h"
@@ -10,6 +11,8 @@ int main(int, char **argv)
 
     forms::DesktopShell shell;
     TForm1 form1(shell);
+    TForm2 form2; // hidden until "О программе"; the main window alone decides when the run ends
+    form1.setAboutBox(&form2);
     form1.show();
     return app->exec();
 }

@@ -1,10 +1,12 @@
 #include "form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace forms {
@@ -46,6 +48,9 @@ void Form::setMenuBar(QMenuBar *menuBar)
 
 void Form::showModal()
 {
+    // Whoever had the keyboard gets it back afterwards: without a window
+    // manager to hand it on, it would otherwise go nowhere.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -65,13 +70,18 @@ void Form::showModal()
     installEventFilter(&watcher);
     loop.exec();
     removeEventFilter(&watcher);
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
 }
 
 bool Form::claimsKey(QKeyCombination key) const
 {
+    // The shortcut map takes a keypad key for its main-block twin (Home on the
+    // keypad with Num Lock off), so the claim must too.
     const QKeySequence sequence(key);
+    const QKeySequence mainBlock(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
     for (const QAction *action : findChildren<QAction *>()) {
-        if (action->isEnabled() && action->shortcut() == sequence)
+        if (action->isEnabled() && (action->shortcut() == sequence || action->shortcut() == mainBlock))
             return true;
     }
     return false;
@@ -88,6 +98,11 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // The about box's faces: a bold serif for the title lines, a chancery italic for the rest.
+    QFont::insertSubstitutions(QStringLiteral("MS Mincho"),
+                               {QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
+                               {QStringLiteral("Z003"), QStringLiteral("PT Serif")});
 }
 
 } // namespace forms

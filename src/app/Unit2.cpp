@@ -1,0 +1,105 @@
+#include "Unit2.h"
+
+#include "buildsettings.h"
+#include "picturetile.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResource>
+
+#include <span>
+
+namespace {
+
+// 485 x 287 with the frame: a sizeable frame of 4 px all round and a 19 px caption.
+constexpr QSize kClientSize{477, 260};
+constexpr QPoint kFirstPosition{207, 128};
+constexpr QPoint kPicturePlace{8, 8};
+constexpr QRect kButtonPlace{392, 224, 75, 25};
+constexpr QColor kLabelColour{0xFF, 0x00, 0xFF};
+constexpr int kGlyphSize = 18; // the glyph strip holds two of these: normal, disabled
+
+struct LabelDef {
+    QLabel *TForm2::*field;
+    const char *name;
+    int left, top;
+    const char *text;
+    const char *font;
+    int pixels;
+    bool bold, italic;
+};
+
+// clang-format off
+const LabelDef kLabels[] = {
+//   field            name      left  top  text                          font                pixels bold   italic
+    {&TForm2::Label1, "Label1", 184,   8, "Ладевир",                     "MS Mincho",        32,    true,  false},
+    {&TForm2::Label2, "Label2", 184,  48, "Российской Федерации",        "MS Mincho",        24,    true,  false},
+    {&TForm2::Label4, "Label4", 184,  80, "Автор: " LADEVIR_MAKER_NAME, "Monotype Corsiva", 24,    false, true},
+    {&TForm2::Label3, "Label3", 184, 112, "Версия: 2.0",                 "Monotype Corsiva", 24,    false, true},
+    {&TForm2::Label5, "Label5", 184, 144, "Выпуск: Февраль 2006 года",   "Monotype Corsiva", 21,    false, true},
+};
+// clang-format on
+
+std::span<const std::byte> aboutPicture()
+{
+    const QResource resource(QStringLiteral(":/about.jpg"));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())};
+}
+
+// The glyph strip's left half is the button's picture, its right half the disabled one.
+QIcon okGlyph()
+{
+    const QPixmap strip(QStringLiteral(":/icons/okglyph.png"));
+    QIcon icon;
+    icon.addPixmap(strip.copy(0, 0, kGlyphSize, kGlyphSize), QIcon::Normal);
+    icon.addPixmap(strip.copy(kGlyphSize, 0, kGlyphSize, kGlyphSize), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : forms::Form(Border::Sizeable, parent), Image1(new forms::PictureTile(aboutPicture(), client())),
+      BitBtn1(new QPushButton(QStringLiteral("&OK"), client()))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setClientSize(kClientSize);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setClickable(false);
+    Image1->move(kPicturePlace);
+
+    for (const LabelDef &def : kLabels) {
+        auto *label = new QLabel(QString::fromUtf8(def.text), client());
+        label->setObjectName(QString::fromLatin1(def.name));
+        QFont font(QString::fromLatin1(def.font));
+        font.setPixelSize(def.pixels);
+        font.setBold(def.bold);
+        font.setItalic(def.italic);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(label->foregroundRole(), kLabelColour);
+        label->setPalette(palette);
+        label->move(def.left, def.top);
+        label->adjustSize();
+        this->*def.field = label;
+    }
+
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(kButtonPlace);
+    BitBtn1->setIcon(okGlyph());
+    BitBtn1->setIconSize(QSize(kGlyphSize, kGlyphSize));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+
+    move(kFirstPosition);
+}
+
+void TForm2::BitBtn1Click()
+{
+    hide();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace forms {
+class PictureTile;
+} // namespace forms
+
+// The about box: the product, its author, version and release beside a
+// picture. Created hidden at start-up and shown modally from the main menu;
+// closing it only hides it, so it reopens where it was left.
+class TForm2 : public forms::Form
+{
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+    forms::PictureTile *Image1;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QPushButton *BitBtn1;
+
+    void BitBtn1Click();
+};
