@@ -115,6 +115,26 @@ void DecodeRawRgb(benchmark::State &state)
     count(state);
 }
 
+// The limit again, in the tile's pixel order: four bytes a pixel, into rows
+// on 16-byte boundaries as in a bitmap (argument 0) or 4 bytes off them (4).
+void DecodeRawBgrx(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    const auto offset = std::size_t(state.range(0));
+    std::vector<unsigned char> bgrx;
+    for (auto _ : state) {
+        for (const bench::Picture &p : pictures()) {
+            if (!bench::decodeRawBgrx(p.jpeg, bgrx, offset)) {
+                state.SkipWithError("a picture did not decode");
+                return;
+            }
+            benchmark::DoNotOptimize(bgrx.data());
+        }
+    }
+    count(state);
+}
+
 // What a Qt program would write instead.
 void DecodeQImageFromData(benchmark::State &state)
 {
@@ -194,6 +214,7 @@ BENCHMARK(ReadHeaders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadHeadersRaw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeTile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeRawRgb)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeRawBgrx)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeQImageFromData)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeQImageReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowSignMemos)->Unit(benchmark::kMicrosecond);

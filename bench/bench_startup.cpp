@@ -2,6 +2,8 @@
 // the event loop at the main window's first painted frame.
 //   bench_startup             just that, for timing the whole process
 //   bench_startup --memory    and prints "memory <peak kB> <now kB>" at that frame
+//   bench_startup --phases    and prints where the time went, phase by phase
+//   bench_startup --mappings  and prints where the resident memory lies at that frame
 //   bench_startup --pages N   starts on page N instead, then shows every other
 //                             page for the first time, then every page again,
 //                             timing each from the switch to its painted frame;
@@ -138,34 +140,48 @@ int startPage(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    const bool memory = bench::memoryWanted(argc, argv);
+    const bool memory = bench::flagGiven(argc, argv, "--memory");
+    const bool mappings = bench::flagGiven(argc, argv, "--mappings");
     const int pages = startPage(argc, argv);
+    bench::Phases phases(bench::flagGiven(argc, argv, "--phases"));
+    int status = 0;
+    {
+        // As Project1 does it.
+        auto app = forms::startApplication(argv[0]);
+        forms::installFontSubstitutes();
+        phases.mark("application");
+        forms::DesktopShell shell;
+        TForm1 form1(shell);
+        phases.mark("main-window");
+        TForm2 form2;
+        form1.setAboutBox(&form2);
+        phases.mark("about-box");
 
-    // As Project1 does it.
-    auto app = forms::startApplication(argv[0]);
-    forms::installFontSubstitutes();
-    forms::DesktopShell shell;
-    TForm1 form1(shell);
-    TForm2 form2;
-    form1.setAboutBox(&form2);
-
-    PageRun run(form1);
-    if (pages >= 1 && pages <= form1.PageControl1->count())
-        form1.PageControl1->setCurrentIndex(pages - 1);
-    // Watchdog: a run that never paints must not hang bench/run.
-    QTimer::singleShot(60000, [] {
-        std::fprintf(stderr, "bench_startup: no frame within a minute\n");
-        QCoreApplication::exit(3);
-    });
-    bench::afterNextPaint(&form1, [&] {
-        if (pages >= 1) {
-            QTimer::singleShot(20, [&] { run.start(pages - 1); });
-            return;
-        }
-        if (memory)
-            bench::printMemory();
-        QCoreApplication::exit(0);
-    });
-    form1.show();
-    return app->exec();
+        PageRun run(form1);
+        if (pages >= 1 && pages <= form1.PageControl1->count())
+            form1.PageControl1->setCurrentIndex(pages - 1);
+        // Watchdog: a run that never paints must not hang bench/run.
+        QTimer::singleShot(60000, [] {
+            std::fprintf(stderr, "bench_startup: no frame within a minute\n");
+            QCoreApplication::exit(3);
+        });
+        bench::afterNextPaint(&form1, [&] {
+            phases.mark("first-frame");
+            if (pages >= 1) {
+                QTimer::singleShot(20, [&] { run.start(pages - 1); });
+                return;
+            }
+            if (memory)
+                bench::printMemory();
+            if (mappings)
+                bench::printMappings();
+            QCoreApplication::exit(0);
+        });
+        form1.show();
+        status = app->exec();
+        phases.mark("loop-end");
+    }
+    phases.mark("teardown");
+    phases.print();
+    return status;
 }

@@ -15,7 +15,31 @@ Memory memoryNow();
 // One line, "memory <peak kB> <now kB>", for bench/run to read.
 void printMemory(std::FILE *to = stdout);
 
-// Whether the program was asked for its memory figures ("--memory").
-bool memoryWanted(int argc, char **argv);
+// Where the resident memory lies, summed by what is mapped (a file, or
+// "[heap]", "[anon]" ...), largest first: "mapped <kB> <what>" a line.
+void printMappings(std::FILE *to = stdout);
+
+// Whether the program was given this flag ("--memory", "--phases").
+bool flagGiven(int argc, char **argv, const char *flag);
+
+// Where a start-up spends its time: each mark closes the phase since the one
+// before. With "--phases" they are printed, one "phase <name> <ns>" a line.
+class Phases
+{
+public:
+    explicit Phases(bool wanted);
+    void mark(const char *name);
+    void print(std::FILE *to = stdout) const;
+
+private:
+    struct Phase {
+        const char *name;
+        long long ns;
+    };
+    bool m_wanted;
+    long long m_last;
+    Phase m_phases[8];
+    int m_count = 0;
+};
 
 } // namespace bench

@@ -34,19 +34,19 @@ struct Source {
     Source &operator=(const Source &) = delete;
 };
 
-bool decode(Source &s, std::vector<unsigned char> &rgb)
+bool decode(Source &s, J_COLOR_SPACE space, std::vector<unsigned char> &rgb, std::size_t offset)
 {
     if (setjmp(s.err.jump))
         return false;
     jpeg_read_header(&s.cinfo, TRUE);
-    s.cinfo.out_color_space = JCS_RGB;
+    s.cinfo.out_color_space = space;
     jpeg_start_decompress(&s.cinfo);
-    const std::size_t stride = std::size_t(s.cinfo.output_width) * 3;
+    const std::size_t stride = std::size_t(s.cinfo.output_width) * std::size_t(s.cinfo.output_components);
     const std::size_t size = stride * s.cinfo.output_height;
-    if (rgb.size() < size)
-        rgb.resize(size);
+    if (rgb.size() < offset + size)
+        rgb.resize(offset + size);
     while (s.cinfo.output_scanline < s.cinfo.output_height) {
-        JSAMPROW row = rgb.data() + std::size_t(s.cinfo.output_scanline) * stride;
+        JSAMPROW row = rgb.data() + offset + std::size_t(s.cinfo.output_scanline) * stride;
         jpeg_read_scanlines(&s.cinfo, &row, 1);
     }
     jpeg_finish_decompress(&s.cinfo);
@@ -68,7 +68,13 @@ bool header(Source &s, int &width, int &height)
 bool decodeRawRgb(std::span<const std::byte> jpeg, std::vector<unsigned char> &rgb)
 {
     Source s(jpeg);
-    return decode(s, rgb);
+    return decode(s, JCS_RGB, rgb, 0);
+}
+
+bool decodeRawBgrx(std::span<const std::byte> jpeg, std::vector<unsigned char> &bgrx, std::size_t offset)
+{
+    Source s(jpeg);
+    return decode(s, JCS_EXT_BGRX, bgrx, offset);
 }
 
 bool readRawHeader(std::span<const std::byte> jpeg, int &width, int &height)
