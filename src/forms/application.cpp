@@ -31,7 +31,7 @@ void holdMessages(QtMsgType type, const QMessageLogContext &, const QString &tex
 
 } // namespace
 
-std::unique_ptr<QApplication> startApplication(const char *programName)
+std::unique_ptr<QApplication> startApplication(const char *programName, const Identity &identity)
 {
     static std::string name = programName;
     static int argc = 1;
@@ -45,6 +45,16 @@ std::unique_ptr<QApplication> startApplication(const char *programName)
         g_previous ? g_previous(m.type, QMessageLogContext(), m.text)
                    : void(std::fprintf(stderr, "%s\n", qPrintable(m.text)));
     g_held.clear();
+
+    const auto given = [](const char *text) { return text && *text; };
+    if (given(identity.applicationName))
+        QCoreApplication::setApplicationName(QString::fromUtf8(identity.applicationName));
+    if (given(identity.organizationName))
+        QCoreApplication::setOrganizationName(QString::fromUtf8(identity.organizationName));
+    if (given(identity.version))
+        QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
+    if (given(identity.desktopFileName))
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopFileName));
     return app;
 }
 
