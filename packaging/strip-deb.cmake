@@ -1,0 +1,8 @@
+# Run by CPack on the staged package tree, before it is packed: strips the
+# program as Debian's own tools do, dropping the compiler's notes too.
+find_program(strip NAMES strip REQUIRED)
+file(GLOB programs ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/*)
+foreach(program IN LISTS programs)
+    execute_process(COMMAND ${strip} --remove-section=.comment --remove-section=.note ${program}
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
