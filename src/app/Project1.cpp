@@ -2,11 +2,12 @@
 #include "Unit2.h"
 
 #include "application.h"
+#include "identity.h"
 #include "shell.h"
 
 int main(int, char **argv)
 {
-    auto app = forms::startApplication(argv[0]);
+    auto app = forms::startApplication(argv[0], ladevirIdentity);
     forms::installFontSubstitutes();
 
     forms::DesktopShell shell;
