@@ -203,7 +203,10 @@ class TestWinResources : public QObject
 
     const Resource *find(const QString &script, const QString &type, const QString &name) const
     {
-        for (const Resource &res : m_compiled.value(script))
+        const auto compiled = m_compiled.constFind(script);
+        if (compiled == m_compiled.constEnd())
+            return nullptr;
+        for (const Resource &res : *compiled)
             if (res.type == type && res.name == name)
                 return &res;
         return nullptr;
