@@ -13,6 +13,7 @@
 #include "Unit2.h"
 #include "application.h"
 #include "firstframe.h"
+#include "identity.h"
 #include "pagecontrol.h"
 #include "picturetile.h"
 #include "process.h"
@@ -147,7 +148,7 @@ int main(int argc, char **argv)
     int status = 0;
     {
         // As Project1 does it.
-        auto app = forms::startApplication(argv[0]);
+        auto app = forms::startApplication(argv[0], ladevirIdentity);
         forms::installFontSubstitutes();
         phases.mark("application");
         forms::DesktopShell shell;
