@@ -48,6 +48,7 @@ void count(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(pictures().size()));
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["pictures"] = double(pictures().size());
+    state.counters["jpeg_bytes"] = double(bytes);
 }
 
 void ReadHeaders(benchmark::State &state)

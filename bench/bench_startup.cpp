@@ -110,14 +110,18 @@ private:
     void finish()
     {
         int tiles = 0, decoded = 0, most = 0;
+        long long bitmapBytes = 0;
         for (int i = 0; i < m_pages.count(); ++i) {
             for (const forms::PictureTile *tile : tilesOf(m_pages.page(i))) {
                 ++tiles;
                 decoded += tile->isDecoded() ? 1 : 0;
                 most = std::max(most, tile->decodeCount());
+                // RGB32: four bytes a pixel.
+                bitmapBytes += tile->isDecoded() ? 4LL * tile->header()->width * tile->header()->height : 0;
             }
         }
         std::printf("decodes %d %d %d\n", tiles, decoded, most);
+        std::printf("bitmaps %lld\n", bitmapBytes);
         bench::printMemory();
         QCoreApplication::exit(0);
     }
