@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The desktop shell on a real X display (the offscreen platform cannot open
+# anything): what reaches xdg-open for the help file, the home page and the
+# mail link, first from a small probe over DesktopShell, then from the program
+# itself driven by key presses, which also must end with status 0 on Esc.
+#
+#   shell_xvfb.sh PROBE PROGRAM HOME_PAGE MAIL_LINK
+#
+# A fake xdg-open first on PATH records each call. Missing tools fail the test:
+# it never skips.
+set -euo pipefail
+
+probe=$1 program=$2 home=$3 mail=$4
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is not installed (Debian packages xvfb, xdotool); this test needs a real X display"
+done
+
+work=$(mktemp -d -t ladevir-shell.XXXXXX)
+xvfb=
+app=
+cleanup() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A bare name is taken from the current directory; a space in it shows the
+# target still arrives as one argument.
+cwd="$work/cur dir"
+calls="$work/calls"
+mkdir -p "$work/bin" "$cwd" "$calls"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+# One file per call, renamed into place whole: calls may overlap.
+tmp=\$(mktemp "$calls/.call.XXXXXX")
+{ echo "\$#"; for a in "\$@"; do echo "\$a"; done; } >"\$tmp"
+mv "\$tmp" "$calls/call.\$(date +%s%N).\$\$"
+EOF
+chmod +x "$work/bin/xdg-open"
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
+
+# Only what this test sets decides which opener Qt picks.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
+    BROWSER DEFAULT_BROWSER WAYLAND_DISPLAY SNAP FLATPAK_ID
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export PATH="$work/bin:$PATH"
+
+# Under the sanitizers, the X11 platform brings two faults of system libraries
+# that are not ours: libxkbcommon-x11 hands strndup a buffer without its NUL
+# (caught only by strict string checks), and libdbus keeps a buffer to the end.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    supp="$work/lsan.supp"
+    if [[ $LSAN_OPTIONS =~ (^|:)suppressions=([^:]*) ]]; then
+        cat "${BASH_REMATCH[2]}" >"$supp"
+    fi
+    echo "leak:libdbus-1.so" >>"$supp"
+    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$supp"
+fi
+
+# Still running, not merely waiting to be reaped.
+running() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
+seen=0
+# Waits for the next call of xdg-open and checks it had exactly one argument, $1.
+expect_call() {
+    local what=$1 expected=$2 file
+    for _ in $(seq 100); do
+        [ "$(find "$calls" -name 'call.*' | wc -l)" -gt "$seen" ] && break
+        sleep 0.1
+    done
+    file=$(find "$calls" -name 'call.*' | sort | sed -n "$((seen + 1))p")
+    [ -n "$file" ] || fail "$what: xdg-open was not called within 10 s"
+    seen=$((seen + 1))
+    local got
+    got=$(cat "$file")
+    [ "$got" = "$(printf '1\n%s' "$expected")" ] ||
+        fail "$what: xdg-open expected one argument '$expected', got (count, then arguments): $got"
+    echo "ok: $what -> xdg-open '$expected'"
+}
+expect_no_call() {
+    local what=$1
+    sleep 1
+    local n
+    n=$(find "$calls" -name 'call.*' | wc -l)
+    [ "$n" -eq "$seen" ] || fail "$what: xdg-open was called: $(cat "$(find "$calls" -name 'call.*' | sort | tail -n1)")"
+    echo "ok: $what -> no call"
+}
+
+help_url="file://${cwd// /%20}/Help.chm"
+
+# 1. DesktopShell itself, one target per run.
+for target in Help.chm "$home" "$mail"; do
+    out=$(cd "$cwd" && "$probe" "$target") || fail "probe failed for '$target'"
+    [ "$out" = "platform xcb" ] || fail "probe ran on the wrong platform: $out"
+    case $target in
+    Help.chm) expect_call "DesktopShell Help.chm" "$help_url" ;;
+    *) expect_call "DesktopShell $target" "$target" ;;
+    esac
+done
+
+# 2. The program: its keys, the modal about box, and the end of the run.
+(cd "$cwd" && exec "$program") >"$work/app.log" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
+    fail "the main window did not appear: $(cat "$work/app.log")"
+# Without a window manager the window gets the keyboard when clicked.
+xdotool mousemove --window "$window" 400 300 click 1
+for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the main window never got the keyboard"
+
+xdotool key F1
+expect_call "F1" "$help_url"
+xdotool key Home
+expect_call "Home" "$home"
+xdotool key Insert
+expect_call "Ins" "$mail"
+
+xdotool key F6
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^О программе$' | head -n1) ||
+    fail "F6 did not show the about box"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+[ "$X,$Y" = "207,128" ] || fail "the about box opened at $X,$Y, not 207,128"
+echo "ok: F6 -> about box at $X,$Y, ${WIDTH}x$HEIGHT"
+for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
+    sleep 0.1
+done
+xdotool key Escape F1 Home Insert F6
+expect_no_call "Esc F1 Home Ins F6 while the box is open"
+running "$app" || fail "the program ended while the about box was open"
+
+# OK sits at 392,224 in the box, 75 x 25.
+xdotool mousemove --window "$box" 429 236 click 1
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1 && fail "OK did not close the about box"
+echo "ok: OK -> about box hidden"
+
+# The keyboard is back in the main window without another click.
+xdotool key F1
+expect_call "F1 after the box" "$help_url"
+
+xdotool key Escape
+(sleep 10 && kill "$app" 2>/dev/null) &
+watchdog=$!
+status=0
+wait "$app" || status=$?
+app=
+if ! kill "$watchdog" 2>/dev/null; then
+    fail "Esc did not end the program within 10 s"
+fi
+[ "$status" -eq 0 ] || fail "the program ended with status $status after Esc: $(cat "$work/app.log")"
+echo "ok: Esc -> the program ended with status 0"

@@ -1,0 +1,650 @@
+// The main menu, its single-key shortcuts and the about box they lead to,
+// with the shell replaced by a recorder; and the desktop shell itself.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "boards.h"
+#include "buildsettings.h"
+#include "memo.h"
+#include "pagecontrol.h"
+#include "picturetile.h"
+#include "shell.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+struct RecordingShell final : forms::Shell {
+    QStringList targets;
+    void open(const QString &target) override { targets << target; }
+};
+
+// What QDesktopServices hands on, caught before it reaches the desktop.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+const QString kHelp = QStringLiteral("Help.chm");
+const QString kHomePage = QStringLiteral(LADEVIR_HOME_PAGE);
+const QString kMail = QStringLiteral("mailto:" LADEVIR_AUTHOR_EMAIL);
+
+// Every action of the menu bar in display order, submenus after their item.
+QList<QAction *> menuActions(QMenuBar *bar)
+{
+    QList<QAction *> all;
+    for (QAction *top : bar->actions()) {
+        all << top;
+        if (QMenu *menu = top->menu())
+            all << menu->actions();
+    }
+    return all;
+}
+
+QImage pixels(const QIcon &icon, QIcon::Mode mode, int size)
+{
+    return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+
+    RecordingShell m_shell;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm2> m_box;
+
+    QWindow *mainWindow() const { return m_form->windowHandle(); }
+
+    QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1String(name)); }
+
+    // Presses F6 in the main window and runs `whileOpen` inside the box's
+    // modal loop. Whatever it leaves open is closed afterwards, so a fault
+    // fails the test instead of hanging it. False if the box never opened.
+    bool withBoxOpen(const std::function<void()> &whileOpen)
+    {
+        bool ran = false;
+        QTimer inside;
+        inside.setSingleShot(true);
+        connect(&inside, &QTimer::timeout, this, [&] {
+            // As a user would, act once the box is up and has the keyboard.
+            ran = m_box->isVisible() && QTest::qWaitForWindowActive(m_box.get());
+            if (ran)
+                whileOpen();
+            m_box->hide();
+        });
+        inside.start(0);
+        QTest::keyClick(mainWindow(), Qt::Key_F6);
+        return ran;
+    }
+
+    // Whether pressing the key started an event loop of its own, as a second
+    // modal showing would. Such a loop is ended at once.
+    bool pressStartsALoop(QWindow *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        bool nested = false;
+        const int level = QThread::currentThread()->loopLevel();
+        QTimer probe;
+        probe.setSingleShot(true);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (QThread::currentThread()->loopLevel() > level) {
+                nested = true;
+                m_box->hide();
+            }
+        });
+        probe.start(0);
+        QTest::keyClick(window, key, modifiers);
+        return nested;
+    }
+
+private slots:
+    void initTestCase() { forms::installFontSubstitutes(); }
+    void init()
+    {
+        m_shell.targets.clear();
+        // As start-up does it: the main window first, then the box, hidden.
+        m_form = std::make_unique<TForm1>(m_shell);
+        m_box = std::make_unique<TForm2>();
+        m_form->setAboutBox(m_box.get());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(m_box->isHidden());
+    }
+    void cleanup()
+    {
+        m_box.reset();
+        m_form.reset();
+    }
+
+    void menuShowsItsItemsInOrder()
+    {
+        QStringList names;
+        for (QAction *a : menuActions(m_form->MainMenu1))
+            names << a->objectName();
+        QCOMPARE(names, QStringList({"N1", "N2", "N3", "N4", "N5", "N6", "N8", "N7"}));
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("parent"); // empty: on the menu bar
+        QTest::addColumn<int>("icon");       // index in the icon set, -1 none
+        QTest::addColumn<QString>("shortcut");
+        // clang-format off
+        QTest::newRow("N1") << "N1" << "Файл"              << ""   << -1 << "";
+        QTest::newRow("N2") << "N2" << "Выход"             << "N1" <<  3 << "Esc";
+        QTest::newRow("N3") << "N3" << "Помощь"            << ""   << -1 << "";
+        QTest::newRow("N4") << "N4" << "Справка"           << "N3" <<  4 << "F1";
+        QTest::newRow("N5") << "N5" << "Домашняя страница" << "N3" <<  2 << "Home";
+        QTest::newRow("N6") << "N6" << "Написать автору"   << "N3" <<  1 << "Ins";
+        QTest::newRow("N8") << "N8" << ""                  << "N3" << -1 << "";
+        QTest::newRow("N7") << "N7" << "О программе"       << "N3" <<  0 << "F6";
+        // clang-format on
+    }
+    void menuItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, parent);
+        QFETCH(int, icon);
+        QFETCH(QString, shortcut);
+        QAction *a = m_form->findChild<QAction *>(item);
+        QVERIFY(a);
+        QCOMPARE(a->isSeparator(), item == QLatin1String("N8"));
+        QCOMPARE(a->text(), caption);
+        QVERIFY(!a->text().contains(QLatin1Char('&')));
+        QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), shortcut);
+        if (parent.isEmpty()) {
+            QVERIFY(m_form->MainMenu1->actions().contains(a));
+            QVERIFY(a->menu());
+        } else {
+            QVERIFY(action(qPrintable(parent))->menu()->actions().contains(a));
+        }
+        if (icon < 0) {
+            QVERIFY(a->icon().isNull());
+        } else {
+            QVERIFY(!a->icon().isNull());
+            QCOMPARE(pixels(a->icon(), QIcon::Normal, 16),
+                     pixels(m_form->ImageList1.icon(icon), QIcon::Normal, 16));
+        }
+    }
+
+    // Shortcuts are matched before the focused control: Home and Insert run
+    // their commands even in a description box, whose caret stays put.
+    void shortcutsHandTheirTargetToTheShell_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("section"); // whose box has the focus; 0: none has
+        // An editable box asks for Home and the keypad keys itself; the claim
+        // of the menu must still win.
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("target");
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        // clang-format off
+        QTest::newRow("F1")                        << int(Qt::Key_F1)     << none   << 0 << false << kHelp;
+        QTest::newRow("Home")                      << int(Qt::Key_Home)   << none   << 0 << false << kHomePage;
+        QTest::newRow("Ins")                       << int(Qt::Key_Insert) << none   << 0 << false << kMail;
+        QTest::newRow("F1 in Memo1")               << int(Qt::Key_F1)     << none   << 1 << false << kHelp;
+        QTest::newRow("Home in Memo1")             << int(Qt::Key_Home)   << none   << 1 << false << kHomePage;
+        QTest::newRow("Ins in Memo1")              << int(Qt::Key_Insert) << none   << 1 << false << kMail;
+        QTest::newRow("Home in Memo4, third page") << int(Qt::Key_Home)   << none   << 3 << false << kHomePage;
+        QTest::newRow("Ins in Memo6, fifth page")  << int(Qt::Key_Insert) << none   << 5 << false << kMail;
+        QTest::newRow("keypad Home in Memo1")      << int(Qt::Key_Home)   << keypad << 1 << false << kHomePage;
+        QTest::newRow("keypad Ins in Memo1")       << int(Qt::Key_Insert) << keypad << 1 << false << kMail;
+        QTest::newRow("Home, editable Memo1")      << int(Qt::Key_Home)   << none   << 1 << true  << kHomePage;
+        QTest::newRow("Ins, editable Memo1")       << int(Qt::Key_Insert) << none   << 1 << true  << kMail;
+        QTest::newRow("keypad Home, editable")     << int(Qt::Key_Home)   << keypad << 1 << true  << kHomePage;
+        QTest::newRow("keypad Ins, editable")      << int(Qt::Key_Insert) << keypad << 1 << true  << kMail;
+        // clang-format on
+    }
+    void shortcutsHandTheirTargetToTheShell()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, section);
+        QFETCH(bool, editable);
+        QFETCH(QString, target);
+        forms::Memo *box = m_form->boxOf(section ? section : 1);
+        if (editable)
+            box->setTextInteractionFlags(Qt::TextEditorInteraction);
+        m_form->PageControl1->setCurrentIndex(section ? section - 1 : 0);
+        m_form->showSign(catalogue::boardOf(section ? section : 1).front().tile); // more than a line
+        // The caret mid-line, neither at a start nor at the end.
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(5);
+        box->setTextCursor(cursor);
+        if (section) {
+            box->setFocus();
+            QCOMPARE(QApplication::focusWidget(), box);
+        } else {
+            box->clearFocus();
+            QCOMPARE(QApplication::focusWidget(), nullptr);
+        }
+        const QString text = box->toPlainText();
+
+        QTest::keyClick(mainWindow(), Qt::Key(key), modifiers);
+        QCOMPARE(m_shell.targets, QStringList{target});
+        QCOMPARE(box->textCursor().position(), 5);
+        QCOMPARE(box->textCursor().anchor(), 5);
+        QVERIFY(!box->overwriteMode());
+        QCOMPARE(box->toPlainText(), text);
+        QVERIFY(m_form->isVisible());
+    }
+
+    // The keys that are no shortcut still reach the box.
+    void otherKeysStillMoveTheCaret()
+    {
+        forms::Memo *box = m_form->boxOf(1);
+        box->setFocus();
+        QTest::keyClick(mainWindow(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
+        QTest::keyClick(mainWindow(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(m_shell.targets.isEmpty());
+    }
+
+    void escapeClosesTheWindowAtOnce_data()
+    {
+        QTest::addColumn<int>("section"); // whose box has the focus
+        QTest::addColumn<bool>("boxShownBefore");
+        QTest::newRow("Memo1") << 1 << false;
+        QTest::newRow("Memo8, last page") << 8 << false;
+        QTest::newRow("after the box was shown") << 1 << true;
+    }
+    void escapeClosesTheWindowAtOnce()
+    {
+        QFETCH(int, section);
+        QFETCH(bool, boxShownBefore);
+        if (boxShownBefore)
+            QVERIFY(withBoxOpen([this] { m_box->BitBtn1->click(); }));
+        m_form->PageControl1->setCurrentIndex(section - 1);
+        m_form->boxOf(section)->setFocus();
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
+        QVERIFY(!m_form->isVisible()); // no event loop ran: nothing was asked
+        QVERIFY(m_box->isHidden());
+        QVERIFY(m_shell.targets.isEmpty());
+    }
+
+    void menuItemsRunTheirCommands()
+    {
+        action("N4")->trigger();
+        action("N5")->trigger();
+        action("N6")->trigger();
+        QCOMPARE(m_shell.targets, QStringList({kHelp, kHomePage, kMail}));
+        action("N2")->trigger();
+        QVERIFY(!m_form->isVisible());
+    }
+
+    void boxOpensAtItsPlaceWithTheFocusOnOk()
+    {
+        QPoint place;
+        QWidget *focus = nullptr;
+        bool modal = false;
+        QWidget *active = nullptr;
+        QVERIFY(withBoxOpen([&] {
+            place = m_box->pos();
+            focus = QApplication::focusWidget();
+            modal = QApplication::activeModalWidget() == m_box.get();
+            active = QApplication::activeWindow();
+        }));
+        QCOMPARE(place, QPoint(207, 128));
+        QCOMPARE(focus, m_box->BitBtn1);
+        QVERIFY(modal);
+        QCOMPARE(active, m_box.get());
+    }
+
+    // The second F6 lands on the open box, which has no such shortcut.
+    void f6TwiceOpensTheBoxOnce()
+    {
+        bool nested = true;
+        bool stillOpen = false;
+        QVERIFY(withBoxOpen([&] {
+            nested = pressStartsALoop(QGuiApplication::focusWindow(), Qt::Key_F6);
+            stillOpen = m_box->isVisible();
+        }));
+        QVERIFY(!nested);
+        QVERIFY(stillOpen);
+        QVERIFY(m_box->isHidden());
+    }
+
+    // The main window takes no input while the box is open: neither where
+    // the keys go (the box) nor in the main window itself.
+    void shortcutsDoNothingWhileTheBoxIsOpen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("toMainWindow");
+        const std::pair<Qt::Key, const char *> keys[] = {
+            {Qt::Key_Escape, "Esc"}, {Qt::Key_F1, "F1"}, {Qt::Key_Home, "Home"},
+            {Qt::Key_Insert, "Ins"}, {Qt::Key_F6, "F6"},
+        };
+        for (const auto &[key, name] : keys) {
+            QTest::addRow("%s in the box", name) << int(key) << false;
+            QTest::addRow("%s in the main window", name) << int(key) << true;
+        }
+    }
+    void shortcutsDoNothingWhileTheBoxIsOpen()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, toMainWindow);
+        forms::Memo *box = m_form->boxOf(1);
+        box->setFocus();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(3);
+        box->setTextCursor(cursor);
+        bool nested = true;
+        bool formVisible = false;
+        bool boxVisible = false;
+        QVERIFY(withBoxOpen([&] {
+            nested =
+                pressStartsALoop(toMainWindow ? mainWindow() : QGuiApplication::focusWindow(), Qt::Key(key));
+            formVisible = m_form->isVisible();
+            boxVisible = m_box->isVisible();
+        }));
+        QVERIFY(!nested);
+        QVERIFY(formVisible);
+        QVERIFY(boxVisible);
+        QCOMPARE(m_shell.targets, QStringList());
+        QCOMPARE(box->textCursor().position(), 3);
+    }
+
+    // However the box is closed, it is only hidden, the modal call returns and
+    // the main window has the keyboard again.
+    void closingTheBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK clicked") << "click";
+        QTest::newRow("Space on OK") << "space";
+        QTest::newRow("Alt+O") << "alt+o";
+        QTest::newRow("title-bar close button") << "close event";
+    }
+    void closingTheBox()
+    {
+        QFETCH(QString, how);
+        forms::Memo *memo = m_form->boxOf(1);
+        memo->setFocus();
+        QWindow *boxWindow = nullptr;
+        bool hidden = false;
+        bool closeAccepted = false;
+        QVERIFY(withBoxOpen([&] {
+            boxWindow = m_box->windowHandle();
+            QWindow *focus = QGuiApplication::focusWindow();
+            QVERIFY(focus);
+            if (how == QLatin1String("click")) {
+                QTest::mouseClick(m_box->BitBtn1, Qt::LeftButton);
+            } else if (how == QLatin1String("space")) {
+                QTest::keyClick(focus, Qt::Key_Space);
+            } else if (how == QLatin1String("alt+o")) {
+                QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
+            } else {
+                // What the platform sends when the frame's close button is pressed.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(boxWindow, &close);
+                closeAccepted = close.isAccepted();
+            }
+            // The access key presses the button the way a click would, shortly after.
+            hidden = QTest::qWaitFor([&] { return m_box->isHidden(); }, 1000);
+        }));
+        QVERIFY(hidden);
+        if (how == QLatin1String("close event"))
+            QVERIFY(closeAccepted);
+        QCOMPARE(m_box->windowHandle(), boxWindow); // hidden, not destroyed
+        QVERIFY(m_form->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QTest::keyClick(mainWindow(), Qt::Key_F1);
+        QCOMPARE(m_shell.targets, QStringList{kHelp});
+    }
+
+    void reopenedBoxIsTheSameWindowWhereItWasLeft()
+    {
+        QWindow *first = nullptr;
+        QVERIFY(withBoxOpen([&] {
+            first = m_box->windowHandle();
+            m_box->move(300, 211);
+            m_box->resize(520, 300);
+            m_box->BitBtn1->click();
+        }));
+        QPoint place;
+        QSize size;
+        QWindow *second = nullptr;
+        QVERIFY(withBoxOpen([&] {
+            second = m_box->windowHandle();
+            place = m_box->pos();
+            size = m_box->size();
+        }));
+        QCOMPARE(second, first);
+        QCOMPARE(place, QPoint(300, 211));
+        QCOMPARE(size, QSize(520, 300));
+    }
+
+    // 485 x 287 outside a frame of 4 px borders and a 19 px caption.
+    void boxWindow()
+    {
+        QCOMPARE(m_box->pos(), QPoint(207, 128));
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QCOMPARE(m_box->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(m_box->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(m_box->client()->size(), QSize(477, 260));
+        QCOMPARE(m_box->size(), QSize(477, 260));
+        QCOMPARE(m_box->pos(), QPoint(207, 128));
+        const Qt::WindowFlags flags = m_box->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_box->minimumSize() != m_box->maximumSize());
+        m_box->hide();
+    }
+
+    void boxControlsKeepTheirPlacesWhenResized_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("larger") << QSize(700, 500);
+        QTest::newRow("smaller") << QSize(200, 120);
+    }
+    void boxControlsKeepTheirPlacesWhenResized()
+    {
+        QFETCH(QSize, size);
+        QMap<QString, QRect> before;
+        for (QWidget *w : m_box->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            before.insert(w->objectName(), w->geometry());
+        QCOMPARE(before.size(), 7);
+        QCOMPARE(before.value("Image1"), QRect(8, 8, 170, 239));
+        QCOMPARE(before.value("BitBtn1"), QRect(392, 224, 75, 25));
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        m_box->resize(size);
+        QTRY_COMPARE(m_box->size(), size);
+        for (QWidget *w : m_box->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QCOMPARE(w->geometry(), before.value(w->objectName()));
+        m_box->hide();
+    }
+
+    void boxLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        // clang-format off
+        QTest::newRow("Label1") << "Label1" << QPoint(184, 8)   << "Ладевир"
+                                << "MS Mincho"        << 32 << true  << false;
+        QTest::newRow("Label2") << "Label2" << QPoint(184, 48)  << "Российской Федерации"
+                                << "MS Mincho"        << 24 << true  << false;
+        QTest::newRow("Label4") << "Label4" << QPoint(184, 80)  << "Автор: " LADEVIR_MAKER_NAME
+                                << "Monotype Corsiva" << 24 << false << true;
+        QTest::newRow("Label3") << "Label3" << QPoint(184, 112) << "Версия: 2.0"
+                                << "Monotype Corsiva" << 24 << false << true;
+        QTest::newRow("Label5") << "Label5" << QPoint(184, 144) << "Выпуск: Февраль 2006 года"
+                                << "Monotype Corsiva" << 21 << false << true;
+        // clang-format on
+    }
+    void boxLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        auto *label = m_box->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), place);
+        QCOMPARE(label->size(), label->sizeHint());
+        QCOMPARE(label->font().family(), family);
+        QCOMPARE(label->font().pixelSize(), pixels);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().italic(), italic);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+
+        // The face really drawn is one of the stand-ins, in the right style,
+        // and has every letter of the text.
+        const QFontInfo info(label->font());
+        QVERIFY2(QFont::substitutes(family).contains(info.family().section(QLatin1String(" ["), 0, 0),
+                                                     Qt::CaseInsensitive),
+                 qPrintable(info.family() + " not in " + QFont::substitutes(family).join(',')));
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(info.italic(), italic);
+        const QFontMetrics metrics(label->font());
+        for (const QChar c : text)
+            QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+
+        // Drawn in fuchsia: the strokes' insides are pure #FF00FF.
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Edges blend it with the light grey behind, which keeps red and blue high.
+        int fuchsia = 0;
+        int other = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb p = drawn.pixel(x, y);
+                if (p == qRgb(0xFF, 0x00, 0xFF))
+                    ++fuchsia;
+                else if (qRed(p) < 0xE0 || qBlue(p) < 0xE0 || qGreen(p) > qRed(p))
+                    ++other;
+            }
+        }
+        QVERIFY2(fuchsia > 20, qPrintable(QString::number(fuchsia)));
+        QCOMPARE(other, 0);
+        m_box->hide();
+    }
+
+    // A plain picture: the ordinary cursor, and clicks go nowhere.
+    void boxPicture()
+    {
+        forms::PictureTile *image = m_box->Image1;
+        QCOMPARE(image->objectName(), QStringLiteral("Image1"));
+        QVERIFY(image->header());
+        QCOMPARE(QSize(image->header()->width, image->header()->height), QSize(170, 239));
+        QVERIFY(image->header()->progressive);
+        QVERIFY(!image->header()->greyscale);
+        QCOMPARE(image->geometry(), QRect(8, 8, 170, 239));
+        QCOMPARE(image->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QSignalSpy clicks(image, &forms::PictureTile::clicked);
+        QTest::mouseClick(m_box->windowHandle(), Qt::LeftButton, {},
+                          image->mapTo(m_box.get(), QPoint(85, 120)));
+        QCOMPARE(clicks.count(), 0);
+        QTRY_VERIFY(image->isDecoded());
+        const QImage drawn = image->grab().toImage();
+        QCOMPARE(drawn.size(), QSize(170, 239));
+        QVERIFY(drawn.pixel(85, 120) != m_box->palette().color(QPalette::Button).rgb());
+        m_box->hide();
+    }
+
+    void okButton()
+    {
+        QPushButton *ok = m_box->BitBtn1;
+        QCOMPARE(ok->objectName(), QStringLiteral("BitBtn1"));
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QCOMPARE(ok->geometry(), QRect(392, 224, 75, 25));
+        QCOMPARE(ok->font(), forms::windowFont());
+        QCOMPARE(ok->iconSize(), QSize(18, 18));
+
+        // The glyph: normal state from the left half, disabled from the right,
+        // its olive background gone.
+        const QImage glyph =
+            QImage(QStringLiteral(":/icons/okglyph.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(glyph.size(), QSize(36, 18));
+        QVERIFY(glyph.hasAlphaChannel());
+        QCOMPARE(qAlpha(glyph.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(glyph.pixel(35, 17)), 0);
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                QVERIFY(qAlpha(glyph.pixel(x, y)) == 0 || (glyph.pixel(x, y) & 0xFFFFFF) != 0x808000);
+        QCOMPARE(pixels(ok->icon(), QIcon::Normal, 18), glyph.copy(0, 0, 18, 18));
+        QCOMPARE(pixels(ok->icon(), QIcon::Disabled, 18), glyph.copy(18, 0, 18, 18));
+        QVERIFY(glyph.copy(0, 0, 18, 18) != glyph.copy(18, 0, 18, 18));
+
+        // Nothing else in the box can take the focus.
+        QList<QWidget *> focusable;
+        for (QWidget *w : m_box->findChildren<QWidget *>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                focusable << w;
+        QCOMPARE(focusable, QList<QWidget *>{ok});
+    }
+
+    // A bare name is a file in the current directory at the moment of the
+    // command, not where the program started.
+    void desktopShellResolvesNamesInTheCurrentDirectory()
+    {
+        UrlRecorder recorder;
+        for (const char *scheme : {"file", "http", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+        const auto unset = qScopeGuard([] {
+            for (const char *scheme : {"file", "http", "mailto"})
+                QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        });
+        const QString started = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+        QTemporaryDir one;
+        QTemporaryDir two;
+        QVERIFY(one.isValid() && two.isValid());
+
+        forms::DesktopShell shell;
+        QVERIFY(QDir::setCurrent(one.path()));
+        shell.open(kHelp);
+        QVERIFY(QDir::setCurrent(two.path()));
+        shell.open(kHelp);
+        shell.open(kHomePage);
+        shell.open(kMail);
+
+        QCOMPARE(recorder.urls.size(), 4);
+        QCOMPARE(recorder.urls[0], QUrl::fromLocalFile(QDir(one.path()).absoluteFilePath(kHelp)));
+        QCOMPARE(recorder.urls[1], QUrl::fromLocalFile(QDir(two.path()).absoluteFilePath(kHelp)));
+        QCOMPARE(recorder.urls[2].toString(), kHomePage);
+        QCOMPARE(recorder.urls[3].toString(), kMail);
+        QCOMPARE(recorder.urls[3].scheme(), QStringLiteral("mailto"));
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
