@@ -23,7 +23,9 @@ std::int64_t totalArea()
 
 std::int64_t sectionBudget(int section)
 {
-    return kTotalBudget * sectionArea(section) / totalArea();
+    const std::int64_t tiles = std::int64_t(catalogue::boardOf(section).size());
+    const std::int64_t shared = kTotalBudget - catalogue::kTileCount * kFileOverhead;
+    return tiles * kFileOverhead + shared * sectionArea(section) / totalArea();
 }
 
 } // namespace signgen
