@@ -5,6 +5,7 @@
 #include "core/jpeg.h"
 #include "core/rows.h"
 #include "core/sheet.h"
+#include "ui/about.h"
 
 #include "boards.h"
 #include "catalogue.h"
@@ -162,7 +163,8 @@ int generate(const Options &o)
         complain(error);
         return 1;
     }
-    if (o.icons && !writeIcons(o.assets + QStringLiteral("/icons"), &error)) {
+    if (o.icons &&
+        !(writeIcons(o.assets + QStringLiteral("/icons"), &error) && writeAboutPictures(o.assets, &error))) {
         complain(error);
         return 1;
     }
