@@ -18,7 +18,7 @@
 namespace {
 
 // Sections whose pictures are committed; add a section when its pictures are.
-constexpr int kDrawnSections[] = {2};
+constexpr int kDrawnSections[] = {2, 5};
 
 QString signsDir()
 {
