@@ -1,0 +1,507 @@
+// A long seeded storm of user events on the real windows, as the window system
+// delivers them: clicks on and off tiles and labels, tab clicks, every menu
+// shortcut, the about box opened and closed. After every event each box must
+// hold what the clicks so far put there; afterwards the heap must be no bigger
+// than once every page had been shown.
+//
+// Replay a failure with the seed it prints:  LADEVIR_SOAK_SEED=<seed> tst_soak
+// LADEVIR_SOAK_EVENTS changes the storm's length (20000 by default).
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "buildsettings.h"
+#include "memo.h"
+#include "pagecontrol.h"
+#include "picturetile.h"
+#include "shell.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LADEVIR_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LADEVIR_ASAN 1
+#endif
+#endif
+#ifdef LADEVIR_ASAN
+// The sanitizer runtime's own count; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+struct RecordingShell final : forms::Shell {
+    QStringList opened;
+    void open(const QString &target) override { opened << target; }
+};
+
+constexpr int kWarmUpEvents = 2000;
+
+const QStringList kPrompt{QStringLiteral("Описание знака!!!")};
+
+QStringList linesOf(int tile)
+{
+    const catalogue::Figure &f = *catalogue::entryOf(tile)->figure;
+    QStringList lines{QString::fromStdString(catalogue::captionLine(f))};
+    for (std::string_view l : f.lines)
+        if (!l.empty())
+            lines << QString::fromUtf8(l.data(), qsizetype(l.size()));
+    return lines;
+}
+
+// Bytes the program holds on the heap right now. Under AddressSanitizer freed
+// blocks wait in quarantine, so ask its allocator; otherwise glibc's.
+qint64 liveHeapBytes()
+{
+    // The style's drawings of buttons in every state are Qt's to keep (up to 10 MB).
+    QPixmapCache::clear();
+#ifdef LADEVIR_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+#endif
+}
+
+// A line of /proc/self/status, in kB.
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The offscreen platform says, every time, that it cannot raise a window or
+// pass on size hints; thousands of such lines would bury the run's report.
+QtMessageHandler g_testHandler = nullptr;
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_testHandler(type, context, text);
+}
+
+quint32 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("LADEVIR_SOAK_SEED").toUInt(&ok);
+    return ok ? seed : 20060201u;
+}
+
+int eventsFromEnvironment()
+{
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("LADEVIR_SOAK_EVENTS", &ok);
+    return ok && events > 0 ? events : 20000;
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+    RecordingShell m_shell;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TForm2> m_about;
+    QRandomGenerator m_rng;
+
+    // What the storm so far should have left behind.
+    std::array<QStringList, catalogue::kSectionCount> m_expectedBoxes;
+    QStringList m_expectedOpened;
+    int m_expectedPage = 0;
+    int m_events = 0;
+
+    // The last events, for the message when a check fails.
+    QStringList m_recent;
+    QMap<QString, int> m_tally;
+
+    void note(const QString &what)
+    {
+        m_recent << what;
+        if (m_recent.size() > 12)
+            m_recent.removeFirst();
+        ++m_tally[what.section(QLatin1Char(' '), 0, 0)];
+    }
+    QString context(int event) const
+    {
+        return QStringLiteral("event %1 of seed %2; last events: %3")
+            .arg(event)
+            .arg(seedFromEnvironment())
+            .arg(m_recent.join(QStringLiteral(" | ")));
+    }
+
+    QWindow *window() const { return m_form->windowHandle(); }
+    QPoint inWindow(const QWidget *w, QPoint p) const { return w->mapTo(m_form.get(), p); }
+    QWidget *currentPage() const { return m_form->PageControl1->page(m_form->PageControl1->currentIndex()); }
+    QPoint somewhereIn(const QRect &r)
+    {
+        return {r.left() + m_rng.bounded(r.width()), r.top() + m_rng.bounded(r.height())};
+    }
+
+    template <typename T> QList<T *> onCurrentPage() const
+    {
+        QList<T *> found;
+        for (T *w : currentPage()->findChildren<T *>(Qt::FindDirectChildrenOnly))
+            if (!w->size().isEmpty())
+                found << w;
+        return found;
+    }
+
+    // Whatever lies on top at a point decides; a tile there shows its sign.
+    void expectClickAt(QPoint windowPos)
+    {
+        const auto *tile = qobject_cast<forms::PictureTile *>(m_form->childAt(windowPos));
+        if (!tile)
+            return;
+        const int n = tile->objectName().mid(5).toInt();
+        m_expectedBoxes[catalogue::entryOf(n)->section - 1] = linesOf(n);
+    }
+
+    void leftClick(QPoint windowPos)
+    {
+        expectClickAt(windowPos);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, windowPos);
+    }
+
+    void clickTile()
+    {
+        const QList<forms::PictureTile *> tiles = onCurrentPage<forms::PictureTile>();
+        if (tiles.isEmpty())
+            return clickAnywhere();
+        forms::PictureTile *tile = tiles.at(m_rng.bounded(tiles.size()));
+        const QPoint at = inWindow(tile, somewhereIn(tile->rect()));
+        note(QStringLiteral("tile %1 at %2,%3").arg(tile->objectName()).arg(at.x()).arg(at.y()));
+        if (m_rng.bounded(8) == 0) {
+            expectClickAt(at);
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, at);
+        } else {
+            leftClick(at);
+        }
+    }
+
+    void clickLabel()
+    {
+        const QList<QLabel *> labels = onCurrentPage<QLabel>();
+        if (labels.isEmpty())
+            return clickAnywhere();
+        QLabel *label = labels.at(m_rng.bounded(labels.size()));
+        const QPoint at = inWindow(label, somewhereIn(label->rect()));
+        note(QStringLiteral("label %1 at %2,%3").arg(label->objectName()).arg(at.x()).arg(at.y()));
+        leftClick(at);
+    }
+
+    // Anywhere on the pages: board, labels, tiles, boxes, tabs.
+    void clickAnywhere()
+    {
+        forms::PageControl *pc = m_form->PageControl1;
+        const QPoint at = inWindow(pc, somewhereIn(pc->rect()));
+        note(QStringLiteral("anywhere at %1,%2").arg(at.x()).arg(at.y()));
+        for (int i = 0; i < pc->count(); ++i)
+            if (pc->tab(i)->geometry().contains(pc->mapFrom(m_form.get(), at)))
+                m_expectedPage = i;
+        leftClick(at);
+    }
+
+    // Right or middle button on a tile, or a press that lets go somewhere else: no click.
+    void clickThatIsNotOne()
+    {
+        const QList<forms::PictureTile *> tiles = onCurrentPage<forms::PictureTile>();
+        if (tiles.isEmpty())
+            return clickAnywhere();
+        forms::PictureTile *tile = tiles.at(m_rng.bounded(tiles.size()));
+        const QPoint at = inWindow(tile, somewhereIn(tile->rect()));
+        switch (m_rng.bounded(3)) {
+        case 0:
+            note(QStringLiteral("right %1").arg(tile->objectName()));
+            QTest::mouseClick(window(), Qt::RightButton, {}, at);
+            break;
+        case 1:
+            note(QStringLiteral("middle %1").arg(tile->objectName()));
+            QTest::mouseClick(window(), Qt::MiddleButton, {}, at);
+            break;
+        default: {
+            const QPoint away = inWindow(currentPage(), somewhereIn(QRect(0, 0, 737, 470)));
+            note(QStringLiteral("drag-off %1 to %2,%3").arg(tile->objectName()).arg(away.x()).arg(away.y()));
+            QTest::mousePress(window(), Qt::LeftButton, {}, at);
+            QTest::mouseMove(window(), away);
+            // Let go within the tile it started on after all (even under a label): that is a click.
+            if (tile->rect().contains(tile->mapFrom(m_form.get(), away)))
+                m_expectedBoxes[catalogue::entryOf(tile->objectName().mid(5).toInt())->section - 1] =
+                    linesOf(tile->objectName().mid(5).toInt());
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, away);
+        }
+        }
+    }
+
+    void clickTab()
+    {
+        const int i = m_rng.bounded(m_form->PageControl1->count());
+        QAbstractButton *tab = m_form->PageControl1->tab(i);
+        note(QStringLiteral("tab %1").arg(i + 1));
+        m_expectedPage = i;
+        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(tab, somewhereIn(tab->rect())));
+    }
+
+    // Keys the focused box may see; none of them changes its text.
+    void typeIntoBox()
+    {
+        static const QKeyCombination keys[] = {
+            Qt::Key_A,
+            Qt::Key_Backspace,
+            Qt::Key_Delete,
+            Qt::Key_Return,
+            Qt::Key_Left,
+            Qt::Key_Down,
+            Qt::Key_PageDown,
+            Qt::Key_End,
+            Qt::Key_Tab,
+            Qt::CTRL | Qt::Key_A,
+            Qt::CTRL | Qt::Key_X,
+            Qt::CTRL | Qt::Key_V,
+            Qt::SHIFT | Qt::Key_Up,
+            Qt::Key_Space,
+            Qt::CTRL | Qt::Key_Z,
+        };
+        forms::Memo *box = m_form->boxOf(m_form->PageControl1->currentIndex() + 1);
+        if (m_rng.bounded(2) == 0)
+            QTest::mouseClick(window(), Qt::LeftButton, {},
+                              inWindow(box, somewhereIn(box->viewport()->rect())));
+        const QKeyCombination key = keys[m_rng.bounded(int(std::size(keys)))];
+        note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
+        QTest::keyClick(window(), key.key(), key.keyboardModifiers());
+    }
+
+    void pressShortcut()
+    {
+        switch (m_rng.bounded(5)) {
+        case 0:
+            note(QStringLiteral("F1"));
+            m_expectedOpened << QStringLiteral("Help.chm");
+            QTest::keyClick(window(), Qt::Key_F1);
+            break;
+        case 1:
+            note(QStringLiteral("Home"));
+            m_expectedOpened << QStringLiteral(LADEVIR_HOME_PAGE);
+            QTest::keyClick(window(), Qt::Key_Home);
+            break;
+        case 2:
+            note(QStringLiteral("Ins"));
+            m_expectedOpened << QStringLiteral("mailto:" LADEVIR_AUTHOR_EMAIL);
+            QTest::keyClick(window(), Qt::Key_Insert);
+            break;
+        case 3:
+            pressEscape();
+            break;
+        default:
+            openAbout();
+        }
+    }
+
+    // Esc ends the program: the window closes. It comes back with what it held.
+    void pressEscape()
+    {
+        note(QStringLiteral("Esc"));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QVERIFY2(!m_form->isVisible(), "Esc left the main window open");
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->activateWindow();
+    }
+
+    // F6 runs the about box's modal loop; a posted task, run inside that loop,
+    // tries the main window's keys (which must do nothing) and then closes it.
+    void openAbout()
+    {
+        note(QStringLiteral("F6"));
+        const int how = m_rng.bounded(3);
+        const Qt::Key blocked = std::array{Qt::Key_Escape, Qt::Key_F1, Qt::Key_Home, Qt::Key_Insert,
+                                           Qt::Key_F6}[m_rng.bounded(5)];
+        bool ranInside = false;
+        QObject scope; // the task must not outlive this call if no loop runs it
+        QTimer::singleShot(0, &scope, [&] {
+            ranInside = m_about->isVisible();
+            QTest::keyClick(window(), blocked);
+            QTest::mouseClick(window(), Qt::LeftButton, {},
+                              inWindow(m_form->PageControl1, somewhereIn(m_form->PageControl1->rect())));
+            if (how == 0) {
+                QTest::mouseClick(m_about->windowHandle(), Qt::LeftButton, {},
+                                  m_about->BitBtn1->mapTo(m_about.get(), m_about->BitBtn1->rect().center()));
+            } else if (how == 1) {
+                m_about->BitBtn1Click();
+            } else {
+                m_about->close(); // the title-bar button
+            }
+        });
+        // Should the box not close, end its loop anyway so the failure is reported, not hung.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, m_about.get(), &QWidget::hide);
+        rescue.start(10000);
+        QTest::keyClick(window(), Qt::Key_F6);
+        QVERIFY2(ranInside, "F6 did not show the about box");
+        QVERIFY2(rescue.isActive(), "the about box did not close");
+        QVERIFY(!m_about->isVisible());
+        QVERIFY(m_form->isVisible());
+        m_form->activateWindow();
+    }
+
+    void checkState(int event)
+    {
+        for (int s = 1; s <= catalogue::kSectionCount; ++s)
+            QVERIFY2(m_form->boxOf(s)->lines() == m_expectedBoxes[s - 1],
+                     qPrintable(QStringLiteral("box of section %1 holds \"%2\"; %3")
+                                    .arg(s)
+                                    .arg(m_form->boxOf(s)->lines().join(QLatin1Char('/')))
+                                    .arg(context(event))));
+        QVERIFY2(m_form->PageControl1->currentIndex() == m_expectedPage, qPrintable(context(event)));
+        QVERIFY2(m_shell.opened == m_expectedOpened, qPrintable(context(event)));
+        // Checked: let neither list grow over the run, so the heap measures the program alone.
+        m_shell.opened.clear();
+        m_expectedOpened.clear();
+    }
+
+    // Events drawn from the seed, each followed by the check of what it should have left.
+    void storm(int events)
+    {
+        for (int i = 0; i < events; ++i) {
+            const int event = ++m_events;
+            const int kind = m_rng.bounded(100);
+            if (kind < 40)
+                clickTile();
+            else if (kind < 50)
+                clickLabel();
+            else if (kind < 62)
+                clickAnywhere();
+            else if (kind < 70)
+                clickThatIsNotOne();
+            else if (kind < 82)
+                clickTab();
+            else if (kind < 94)
+                typeIntoBox();
+            else
+                pressShortcut();
+            if (!QTest::currentTestFailed()) {
+                QCoreApplication::processEvents();
+                checkState(event);
+            }
+            if (QTest::currentTestFailed()) {
+                qWarning("soak: %s", qPrintable(context(event)));
+                return;
+            }
+        }
+    }
+
+    // Every page shown, so that every picture is decoded, and the about box once.
+    void warmUp()
+    {
+        for (int i = m_form->PageControl1->count() - 1; i >= 0; --i) {
+            QAbstractButton *tab = m_form->PageControl1->tab(i);
+            QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(tab, tab->rect().center()));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+        QTimer::singleShot(0, m_about.get(), [this] {
+            if (QTest::qWaitForWindowExposed(m_about.get()))
+                QTest::qWait(50); // painted, so its picture is decoded
+            m_about->BitBtn1Click();
+        });
+        QTest::keyClick(window(), Qt::Key_F6);
+        m_form->activateWindow();
+        QCoreApplication::processEvents();
+        // A short storm of its own, so that Qt's caches (glyphs in each face,
+        // text layouts, timers' and events' blocks) have filled before we measure.
+        storm(kWarmUpEvents);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        forms::installFontSubstitutes();
+        // Esc closes the main window again and again here; the run is not meant to end.
+        QApplication::setQuitOnLastWindowClosed(false);
+        g_testHandler = qInstallMessageHandler(dropPlatformChatter);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_testHandler); }
+
+    void stormOfUserEvents()
+    {
+        const quint32 seed = seedFromEnvironment();
+        const int events = eventsFromEnvironment();
+        qInfo("soak: seed %u, %d events (LADEVIR_SOAK_SEED replays a seed)", seed, events);
+        m_rng.seed(seed);
+
+        m_form = std::make_unique<TForm1>(m_shell);
+        m_about = std::make_unique<TForm2>();
+        m_form->setAboutBox(m_about.get());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_expectedBoxes.fill(kPrompt);
+
+        warmUp();
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 heapBefore = liveHeapBytes();
+        const qint64 rssBefore = statusKb("VmRSS");
+
+        QElapsedTimer clock;
+        clock.start();
+        storm(events);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 elapsed = clock.elapsed();
+
+        // The same as checked all along, said once more the way a user sees it:
+        // each box prompts, or holds exactly the lines of one sign of its own section.
+        for (const catalogue::Section &section : catalogue::sections()) {
+            const QStringList lines = m_form->boxOf(section.number)->lines();
+            bool fits = lines == kPrompt;
+            for (int n = 1; n <= catalogue::kTileCount && !fits; ++n)
+                fits = catalogue::entryOf(n)->section == section.number && lines == linesOf(n);
+            QVERIFY2(fits, qPrintable(lines.join(QLatin1Char('/'))));
+        }
+        // Nothing is decoded twice.
+        for (const forms::PictureTile *tile : m_form->findChildren<forms::PictureTile *>())
+            QVERIFY2(tile->decodeCount() <= 1, qPrintable(tile->objectName()));
+
+        QCoreApplication::processEvents();
+        const qint64 heapAfter = liveHeapBytes();
+        QStringList tally;
+        for (auto it = m_tally.cbegin(); it != m_tally.cend(); ++it)
+            tally << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        qInfo("soak: %d events in %lld ms after %d to warm up; all %d: %s", events, elapsed, kWarmUpEvents,
+              m_events, qPrintable(tally.join(QStringLiteral(", "))));
+        qInfo("soak: live heap %lld -> %lld bytes (%+lld); VmRSS %lld -> %lld kB; VmHWM %lld kB", heapBefore,
+              heapAfter, heapAfter - heapBefore, rssBefore, statusKb("VmRSS"), statusKb("VmHWM"));
+        // Qt's offscreen platform keeps some 160 bytes each time a closed
+        // window is shown again (Esc, the about box's close button: about
+        // 40 kB over the storm), and its caches wobble by tens of kB more;
+        // seeds 1 to 6 grew by 33 to 105 kB. Keeping one string per line
+        // shown grows it by 700 kB.
+        constexpr qint64 kSlack = 256 * 1024;
+        QVERIFY2(heapAfter - heapBefore <= kSlack,
+                 qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(heapAfter - heapBefore)));
+
+        m_form.reset();
+        m_about.reset();
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
