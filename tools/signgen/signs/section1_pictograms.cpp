@@ -351,24 +351,25 @@ void drawbridge(Canvas &c, const Field &f)
     // The road on its pier, and the opened span raised beyond it.
     u.fill(c, polygonPath({{-14.5, 2}, {-1.8, 2}, {-1.8, 5.2}, {-14.5, 5.2}}), f.ink);
     u.fill(c, polygonPath({{-7.6, 5.2}, {-4.2, 5.2}, {-4.2, 7}, {-7.6, 7}}), f.ink);
-    u.line(c, {{-0.4, 3.8}, {8.6, -5.6}}, 3.4, f.ink, Qt::FlatCap);
+    u.line(c, {{-0.6, 3.6}, {8.4, -5.8}}, 3.2, f.ink, Qt::FlatCap);
     water(c, u, -15, 15, f.ink);
 }
 
 void embankment(Canvas &c, const Field &f)
 {
     const Units u(f);
-    // The quay on the left, the car tipping off its edge into the water.
-    u.fill(c, polygonPath({{-14.5, 3}, {-4.5, 3}, {-4.5, 12.5}, {-17.5, 12.5}}), f.ink);
+    // The quay on the left, the car tipping nose first off its edge into
+    // the water.
+    u.fill(c, polygonPath({{-14.5, 3.5}, {-3.5, 3.5}, {-3.5, 12.5}, {-17.5, 12.5}}), f.ink);
     QPainter &p = c.painter();
     p.save();
-    const QPointF pivot = u.at(-4.5, 3);
+    const QPointF pivot = u.at(-3.5, 3.5);
     p.translate(pivot);
-    p.rotate(35);
+    p.rotate(33);
     p.translate(-pivot);
-    icon(c, "mdi:car-side", u.rect(-10.5, -4.6, 6.5, 3.4), f.ink);
+    icon(c, "mdi:car-side", u.rect(-8.0, -7.4, 14.0, 3.0), f.ink);
     p.restore();
-    water(c, u, -3.5, 17, f.ink);
+    water(c, u, -2.5, 17, f.ink);
 }
 
 // The bend arrow, drawn turning right; left is its mirror image.
@@ -428,8 +429,8 @@ void gradient(Canvas &c, const Field &f, bool descent)
     if (!descent)
         wedge = mirrored(wedge);
     u.fill(c, wedge, f.ink);
-    const QRectF box = descent ? u.rect(-1, -5, 11, 2.5) : u.rect(-11, -5, 1, 2.5);
-    c.text(box, QStringLiteral("10%"), {.face = Face::NarrowBold, .capHeight = 7, .ink = f.ink});
+    const QRectF box = descent ? u.rect(-1.5, -5.5, 11, 2.5) : u.rect(-11, -5.5, 1.5, 2.5);
+    c.text(box, QStringLiteral("10%"), {.face = Face::NarrowBold, .capHeight = 8, .ink = f.ink});
 }
 
 void steepDescent(Canvas &c, const Field &f)
@@ -597,20 +598,21 @@ void wildAnimals(Canvas &c, const Field &f)
 {
     const Units u(f);
     const Ink k = f.ink;
-    // A deer leaping to the right: forelegs tucked, hind legs thrown back.
+    // A deer leaping to the right: body rising, forelegs tucked under the
+    // chest, hind legs thrown back, antlers up.
     QPainterPath body;
-    body.addEllipse(QPointF(0, 0), 6.8, 3.6);
-    u.fill(c, QTransform().translate(-0.5, 3.2).rotate(-16).map(body), k);
-    u.fill(c, polygonPath({{3.0, 0.2}, {6.8, -6.6}, {9.4, -5.0}, {7.2, 1.2}}), k);                  // neck
-    u.fill(c, polygonPath({{6.4, -8.0}, {9.4, -8.2}, {12.6, -5.8}, {11.8, -4.6}, {7.6, -5.0}}), k); // head
-    u.line(c, {{7.2, -7.6}, {5.6, -11.2}, {3.2, -12.6}}, 1.1, k);                                   // antlers
-    u.line(c, {{5.8, -10.6}, {7.8, -12.8}}, 1.1, k);
-    u.line(c, {{4.8, -11.8}, {4.6, -14.0}}, 1.1, k);
-    u.line(c, {{4.8, 3.0}, {9.4, 4.6}, {8.0, 8.6}}, 1.9, k); // forelegs
-    u.line(c, {{3.4, 4.2}, {7.0, 7.4}, {5.0, 10.8}}, 1.9, k);
-    u.line(c, {{-4.8, 5.2}, {-9.4, 8.4}, {-14.4, 9.6}}, 2.0, k); // hind legs
-    u.line(c, {{-5.6, 3.6}, {-11.0, 5.6}, {-15.6, 5.2}}, 2.0, k);
-    u.line(c, {{-6.6, 2.4}, {-8.4, 0.6}}, 1.6, k); // tail
+    body.addEllipse(QPointF(0, 0), 7.0, 3.5);
+    u.fill(c, QTransform().translate(-2.0, 3.2).rotate(-26).map(body), k);
+    u.fill(c, polygonPath({{1.6, -1.2}, {5.2, -7.4}, {7.6, -6.6}, {5.4, 1.0}}), k);                 // neck
+    u.fill(c, polygonPath({{4.8, -9.0}, {7.4, -9.4}, {10.6, -7.0}, {10.0, -5.8}, {5.6, -6.0}}), k); // head
+    u.line(c, {{5.6, -8.8}, {3.6, -11.6}, {1.4, -12.4}}, 1.2, k);                                   // antlers
+    u.line(c, {{3.8, -11.2}, {5.0, -13.4}}, 1.1, k);
+    u.line(c, {{2.4, -12.0}, {2.0, -14.0}}, 1.1, k);
+    u.line(c, {{3.8, 1.4}, {7.8, 3.0}, {6.2, 6.8}}, 2.0, k); // forelegs
+    u.line(c, {{2.4, 2.4}, {6.0, 5.6}, {3.8, 9.0}}, 2.0, k);
+    u.line(c, {{-7.0, 5.6}, {-10.4, 9.2}, {-14.2, 11.6}}, 2.2, k); // hind legs
+    u.line(c, {{-7.6, 4.2}, {-12.4, 6.6}, {-16.4, 8.2}}, 2.2, k);
+    u.line(c, {{-8.0, 3.8}, {-9.6, 2.0}}, 1.8, k); // tail
 }
 
 void fallingRocks(Canvas &c, const Field &f)
@@ -625,10 +627,10 @@ void fallingRocks(Canvas &c, const Field &f)
             polygonPath({{-r, -0.5 * r}, {0.1 * r, -r}, {r, -0.3 * r}, {0.7 * r, 0.9 * r}, {-0.6 * r, r}});
         u.fill(c, QTransform().translate(x, y).rotate(turn).map(s), f.ink);
     };
-    stone(-0.2, -5.0, 2.2, 10);
-    stone(-4.0, 2.4, 2.8, 40);
-    stone(-9.8, 9.6, 2.7, 75);
-    stone(-1.2, 10.2, 2.0, 20);
+    stone(-0.4, -5.4, 2.6, 10);
+    stone(-4.6, 2.0, 3.3, 40);
+    stone(-10.4, 9.2, 3.1, 75);
+    stone(-1.6, 9.8, 2.4, 20);
 }
 
 void sideWind(Canvas &c, const Field &f)
@@ -673,19 +675,19 @@ void cyclists(Canvas &c, const Field &f)
 {
     const Units u(f);
     const Ink k = f.ink;
-    // A bicycle side on, front wheel to the right.
+    // A bicycle side on, going left as on the other bicycle signs.
     for (double x : {-8.0, 8.0}) {
         QPainterPath wheel;
         wheel.addEllipse(QPointF(x, 7.2), 4.6, 4.6);
         u.stroke(c, wheel, 1.7, k);
     }
-    const QPointF rear(-8.0, 7.2), crank(-0.6, 7.2), seat(-2.8, 0.4), head(5.2, 0.4), front(8.0, 7.2);
+    const QPointF rear(8.0, 7.2), crank(0.6, 7.2), seat(2.8, 0.4), head(-5.2, 0.4), front(-8.0, 7.2);
     QPainterPath frame;
     frame.addPolygon(QPolygonF{rear, crank, seat, rear});
     frame.addPolygon(QPolygonF{seat, head, crank});
-    frame.addPolygon(QPolygonF{front, head, {4.2, -2.6}, {7.0, -2.8}});
+    frame.addPolygon(QPolygonF{front, head, {-4.2, -2.6}, {-7.0, -2.8}});
     u.stroke(c, frame, 1.6, k);
-    u.line(c, {{-4.8, -0.6}, {-1.2, -0.6}}, 1.6, k); // saddle
+    u.line(c, {{4.8, -0.6}, {1.2, -0.6}}, 1.6, k); // saddle
     u.disc(c, crank.x(), crank.y(), 1.3, k);
 }
 
