@@ -148,17 +148,17 @@ void length(Canvas &c, const Field &f)
     s346::lorryWithTrailer(c, boxAt(f, 0, -0.15, 0.66, 0.22), f.ink);
     c.text(boxAt(f, 0, 0.1, 0.6, 0.2), f.text, textStyle(f, 0.18));
     const double d = diameter(f);
-    s346::measure(c, at(f, -0.28, 0).x(), at(f, 0.28, 0).x(), at(f, 0, 0.27).y(), 0.09 * d, f.ink, true);
+    s346::measure(c, at(f, -0.25, 0).x(), at(f, 0.25, 0).x(), at(f, 0, 0.26).y(), 0.09 * d, f.ink, true);
 }
 
 void distance(Canvas &c, const Field &f)
 {
     // The gap to keep behind a lorry: the number over a line with heads
     // at both ends and no end ticks, which 3.15's length has.
-    s346::lorry(c, boxAt(f, 0, -0.16, 0.5, 0.25), f.ink);
-    c.text(boxAt(f, 0, 0.08, 0.6, 0.2), f.text, textStyle(f, 0.18));
+    s346::lorry(c, boxAt(f, 0, -0.17, 0.46, 0.23), f.ink);
+    c.text(boxAt(f, 0, 0.07, 0.6, 0.2), f.text, textStyle(f, 0.18));
     const double d = diameter(f);
-    s346::measure(c, at(f, -0.3, 0).x(), at(f, 0.3, 0).x(), at(f, 0, 0.26).y(), 0.1 * d, f.ink, false);
+    s346::measure(c, at(f, -0.26, 0).x(), at(f, 0.26, 0).x(), at(f, 0, 0.25).y(), 0.1 * d, f.ink, false);
 }
 
 // --- customs and danger
@@ -178,13 +178,14 @@ void danger(Canvas &c, const Field &f)
 
 void noRightTurn(Canvas &c, const Field &f)
 {
-    arrow(c, QPolygonF{at(f, -0.1, 0.32), at(f, -0.1, -0.02), at(f, 0.3, -0.02)}, blackArrow(f), f.ink);
+    arrow(c, QPolygonF{at(f, -0.1, 0.32), at(f, -0.1, 0.03), at(f, 0.3, 0.03)}, blackArrow(f), f.ink);
     discStrike(c, f);
 }
 
 void noLeftTurn(Canvas &c, const Field &f)
 {
-    arrow(c, QPolygonF{at(f, 0.1, 0.32), at(f, 0.1, -0.02), at(f, -0.3, -0.02)}, blackArrow(f), f.ink);
+    // The turn runs low enough for the head to show under the slash.
+    arrow(c, QPolygonF{at(f, 0.1, 0.32), at(f, 0.1, 0.03), at(f, -0.3, 0.03)}, blackArrow(f), f.ink);
     discStrike(c, f);
 }
 
@@ -225,7 +226,7 @@ void lorryOvertaking(Canvas &c, const Field &f, Ink lorry, Ink car)
     // Both stand on one line: the lorry is taller than the car.
     const double d = diameter(f);
     const double ground = at(f, 0, 0.17).y();
-    s346::lorryBehind(c, QRectF(at(f, -0.33, 0).x(), ground - 0.38 * d, 0.31 * d, 0.38 * d), lorry);
+    s346::lorryBehind(c, QRectF(at(f, -0.34, 0).x(), ground - 0.36 * d, 0.33 * d, 0.36 * d), lorry);
     s346::carBehind(c, QRectF(at(f, 0.03, 0).x(), ground - 0.27 * d, 0.3 * d, 0.27 * d), car);
 }
 
@@ -255,7 +256,7 @@ void speedLimitEnd(Canvas &c, const Field &f)
 
 void noHorn(Canvas &c, const Field &f)
 {
-    s346::horn(c, boxAt(f, 0, 0, 0.6, 0.3), f.ink);
+    s346::horn(c, boxAt(f, 0, 0, 0.66, 0.34), f.ink);
     discStrike(c, f);
 }
 

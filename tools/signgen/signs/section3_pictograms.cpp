@@ -65,21 +65,20 @@ void carBehind(Canvas &c, const QRectF &box, Ink ink)
 
 void lorryBehind(Canvas &c, const QRectF &box, Ink ink)
 {
-    // A tall box over a narrower chassis, twin wheels standing out either
-    // side and the cab's roof just showing over the box: the shape alone
-    // tells it from the low car beside it.
+    // A wide, tall box with its bumper below, the wheels standing out
+    // under either side: squarer and higher than the car beside it.
     const double w = box.width(), h = box.height();
-    const QRectF body(box.left() + 0.04 * w, box.top(), 0.92 * w, 0.7 * h);
-    c.fill(roundedRect(body, 0.06 * w), ink);
-    c.fill(roundedRect(QRectF(box.left() + 0.2 * w, body.bottom() - 0.05 * h, 0.6 * w, 0.17 * h), 0.03 * w),
-           ink);
-    const double wheelW = 0.24 * w, wheelH = 0.3 * h;
-    for (const double x : {box.left(), box.right() - wheelW})
+    const QRectF body(box.left(), box.top(), w, 0.72 * h);
+    c.fill(roundedRect(body, 0.05 * w), ink);
+    const double wheelW = 0.26 * w, wheelH = 0.26 * h;
+    for (const double x : {box.left() + 0.04 * w, box.right() - 0.04 * w - wheelW})
         c.fill(roundedRect(QRectF(x, box.bottom() - wheelH, wheelW, wheelH), 0.06 * w), ink);
-    // The doors of the box, split down the middle.
-    QPainterPath seam;
-    seam.addRect(QRectF(box.center().x() - 0.035 * w, body.top() + 0.14 * h, 0.07 * w, 0.46 * h));
-    c.fill(seam, Ink::White);
+    // A light line between box and bumper, and the doors' seam.
+    const double line = std::max(0.8, 0.07 * h);
+    QPainterPath lines;
+    lines.addRect(QRectF(box.left() + 0.1 * w, body.bottom() - 0.2 * h, 0.8 * w, line));
+    lines.addRect(QRectF(box.center().x() - line / 2, box.top() + 0.12 * h, line, 0.4 * h));
+    c.fill(lines, Ink::White);
 }
 
 void lorry(Canvas &c, const QRectF &box, Ink ink)
