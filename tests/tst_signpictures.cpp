@@ -18,7 +18,7 @@
 namespace {
 
 // Sections whose pictures are committed; add a section when its pictures are.
-constexpr int kDrawnSections[] = {1, 2, 3, 4, 5, 6};
+constexpr int kDrawnSections[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 QString signsDir()
 {
