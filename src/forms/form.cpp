@@ -91,6 +91,9 @@ QFont windowFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
+    // Full hinting keeps the stand-ins as narrow and crisp as the bitmap face
+    // the layouts were designed with: labels fit their places to the pixel.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
