@@ -53,7 +53,7 @@ int decodedOf(QWidget *page)
 class PageRun
 {
 public:
-    explicit PageRun(TForm1 &form) : m_pages(*form.PageControl1) {}
+    PageRun(TForm1 &form, bool mappings) : m_pages(*form.PageControl1), m_mappings(mappings) {}
 
     void start(int firstPage)
     {
@@ -123,10 +123,13 @@ private:
         std::printf("decodes %d %d %d\n", tiles, decoded, most);
         std::printf("bitmaps %lld\n", bitmapBytes);
         bench::printMemory();
+        if (m_mappings)
+            bench::printMappings();
         QCoreApplication::exit(0);
     }
 
     forms::PageControl &m_pages;
+    bool m_mappings;
     std::vector<Step> m_steps;
     std::size_t m_step = 0;
     QElapsedTimer m_timer;
@@ -162,7 +165,7 @@ int main(int argc, char **argv)
         form1.setAboutBox(&form2);
         phases.mark("about-box");
 
-        PageRun run(form1);
+        PageRun run(form1, mappings);
         if (pages >= 1 && pages <= form1.PageControl1->count())
             form1.PageControl1->setCurrentIndex(pages - 1);
         // Watchdog: a run that never paints must not hang bench/run.
