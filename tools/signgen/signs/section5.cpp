@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace signgen {
 namespace {
@@ -51,19 +52,19 @@ const info::PointedBoard kPointsRight{true};
 
 // ---- 5.1-5.7: road types ---------------------------------------------------
 
-// The motorway: two carriageways running off under an overpass.
+// The motorway: two carriageways running off to the horizon under an
+// overpass, whose deck rests on sloping abutments at either side.
 void motorway(Canvas &c, const Field &f)
 {
     const Frame b{f.box};
     QPainterPath roads;
-    roads.addPolygon(QPolygonF{b.at(0.0, 1.0), b.at(0.44, 1.0), b.at(0.47, 0.42), b.at(0.40, 0.42)});
-    roads.addPolygon(QPolygonF{b.at(1.0, 1.0), b.at(0.56, 1.0), b.at(0.53, 0.42), b.at(0.60, 0.42)});
+    roads.addPolygon(QPolygonF{b.at(0.02, 1.0), b.at(0.44, 1.0), b.at(0.475, 0.36), b.at(0.40, 0.36)});
+    roads.addPolygon(QPolygonF{b.at(0.98, 1.0), b.at(0.56, 1.0), b.at(0.525, 0.36), b.at(0.60, 0.36)});
     c.fill(roads, f.ink);
     QPainterPath bridge;
-    bridge.addRect(QRectF(b.at(0.0, 0.16), b.at(1.0, 0.34)));
-    bridge.addRect(QRectF(b.at(0.04, 0.34), b.at(0.14, 0.50)));
-    bridge.addRect(QRectF(b.at(0.86, 0.34), b.at(0.96, 0.50)));
-    c.fill(bridge.simplified(), f.ink);
+    bridge.addPolygon(QPolygonF{b.at(-0.04, 0.56), b.at(-0.04, 0.12), b.at(1.04, 0.12), b.at(1.04, 0.56),
+                                b.at(0.86, 0.30), b.at(0.14, 0.30)});
+    c.fill(bridge, f.ink);
 }
 
 void motorwayEnd(Canvas &c, const Field &f)
@@ -110,10 +111,11 @@ void exitLeft(Canvas &c, const Field &f)
 
 // ---- 5.8: lanes ----------------------------------------------------------------
 
-Lanes lanesOf(const Field &f, int count)
+// The lanes across the board; side leaves room at both edges for turns.
+Lanes lanesOf(const Field &f, int count, double side = 0.06)
 {
     const Frame b = inner(f);
-    return {QRectF(b.at(0.06, 0.08), b.at(0.94, 0.92)), count};
+    return {QRectF(b.at(side, 0.08), b.at(1 - side, 0.92)), count};
 }
 
 // Up the lane from the bottom, head at the top.
@@ -129,17 +131,18 @@ void oncoming(Canvas &c, const Lanes &l, double lane)
           Ink::White);
 }
 
-// A turn out of a lane: up its middle, then round to the side (dir -1 left, +1 right).
-void turn(Canvas &c, const Lanes &l, double lane, int dir, double from = 0.55)
+// A turn out of a lane: up its middle, round a corner and off to the side
+// (dir -1 left, +1 right) until the tip is reach from the lane's middle.
+void turn(Canvas &c, const Lanes &l, double lane, int dir, double reach, double at = 0.42)
 {
-    const double x = l.x(lane), y0 = l.area.bottom(), y1 = l.area.top() + from * l.area.height();
-    const double reach = 0.95 * l.width();
+    const ArrowStyle style = info::laneArrow(l);
+    const double x = l.x(lane), y = l.area.top() + at * l.area.height(), r = 0.9 * style.shaft;
     QPainterPath p;
-    p.moveTo(x, y0);
-    p.lineTo(x, y1 + 0.35 * reach);
-    p.quadTo(x, y1 - 0.05 * reach, x + dir * 0.55 * reach, y1 - 0.05 * reach);
-    p.lineTo(x + dir * reach * 1.15, y1 - 0.05 * reach);
-    arrowAlong(c, p, info::laneArrow(l), Ink::White);
+    p.moveTo(x, l.area.bottom());
+    p.lineTo(x, y + r);
+    p.quadTo(x, y, x + dir * r, y);
+    p.lineTo(x + dir * reach, y);
+    arrowAlong(c, p, style, Ink::White);
 }
 
 // A lane that begins out of another (from) and runs up its own (to).
@@ -170,17 +173,20 @@ void merge(Canvas &c, const Lanes &l, double from, double into)
 
 void lanesLeftAheadRight(Canvas &c, const Field &f)
 {
-    const Lanes l = lanesOf(f, 3);
-    turn(c, l, 0, -1);
+    const Lanes l = lanesOf(f, 3, 0.16);
+    const double reach = l.x(0) - inner(f).r.left() - 1.5;
+    turn(c, l, 0, -1, reach);
     ahead(c, l, 1);
-    turn(c, l, 2, +1);
+    turn(c, l, 2, +1, reach);
 }
 
+// One lane's arrow, ahead or to the left; the lane sits right of the middle
+// so that the turn has room.
 void laneAheadOrLeft(Canvas &c, const Field &f)
 {
-    const Lanes l = lanesOf(f, 2);
-    ahead(c, l, 0.5);
-    turn(c, l, 0.5, -1);
+    const Lanes l{lanesOf(f, 1, 0.3).area.translated(0.12 * f.sign.width(), 0), 1};
+    ahead(c, l, 0);
+    turn(c, l, 0, -1, l.x(0) - inner(f).r.left() - 1.5, 0.5);
 }
 
 void laneBegins(Canvas &c, const Field &f)
@@ -370,32 +376,50 @@ void crossingLeft(Canvas &c, const Field &f)
     crossing(c, f, true);
 }
 
-// Stairs as a filled staircase, walker on them; down for the underpass.
+// A flight of four steps, solid white under their edge, and the walker on
+// it: going down from street level into the underpass, or up to the
+// footbridge's deck. The left-hand variants are mirrored.
 void stairsWalker(Canvas &c, const Field &f, bool down, bool mirrored)
 {
     const Frame b{f.box};
-    auto X = [&](double x) { return b.x(mirrored ? 1 - x : x); };
-    QPolygonF steps;
-    const int n = 4;
-    // Down: steps fall to the right from the walker's level.
-    steps << QPointF(X(0.0), b.y(1.0));
-    for (int i = 0; i < n; ++i) {
-        const double x0 = 0.25 + i * 0.16, yTop = down ? 0.52 + i * 0.12 : 1.0 - (i + 1) * 0.12;
-        steps << QPointF(X(x0), b.y(down ? 0.52 + (i - 1) * 0.12 : yTop + 0.12)) << QPointF(X(x0), b.y(yTop))
-              << QPointF(X(x0 + 0.16), b.y(yTop));
-    }
-    steps << QPointF(X(1.0), b.y(down ? 0.52 + (n - 1) * 0.12 : 1.0 - n * 0.12)) << QPointF(X(1.0), b.y(1.0));
-    QPainterPath stairs;
-    stairs.addPolygon(steps);
-    stairs.closeSubpath();
-    c.fill(stairs.simplified(), f.ink);
-    if (!down) {
+    auto at = [&](double x, double y) { return b.at(mirrored ? 1 - x : x, y); };
+    const double run = 0.15, rise = 0.15;
+    QPolygonF mass;
+    if (down) {
+        double x = 0.30, y = 0.36;
+        mass << at(0.0, 1.0) << at(0.0, y) << at(x, y);
+        for (int i = 0; i < 4; ++i) {
+            y += rise;
+            mass << at(x, y) << at(x + run, y);
+            x += run;
+        }
+        mass << at(1.0, y) << at(1.0, 1.0);
+    } else {
+        double x = 0.04, y = 1.0;
+        mass << at(0.0, 1.0);
+        for (int i = 0; i < 3; ++i) {
+            y -= 0.2;
+            mass << at(x, y) << at(x + 0.2, y);
+            x += 0.2;
+        }
+        mass << at(x, 1.0);
+        // The deck, clear of the road under it.
         QPainterPath deck;
-        deck.addRect(QRectF(QPointF(X(0.72), b.y(0.0)), QPointF(X(1.0), b.y(0.08))).normalized());
+        deck.addPolygon(QPolygonF{at(x, y), at(1.0, y), at(1.0, y + 0.12), at(x, y + 0.12)});
         c.fill(deck, f.ink);
     }
-    const QRectF walker(X(down ? 0.28 : 0.36) - (mirrored ? 0.36 * b.w() : 0), b.y(down ? 0.0 : 0.04),
-                        0.36 * b.w(), 0.5 * b.h());
+    QPainterPath steps;
+    steps.addPolygon(mass);
+    steps.closeSubpath();
+    c.fill(steps.simplified(), f.ink);
+    // The walker's feet on a step, striding the way the flight goes; a thin
+    // ring of the ground colour keeps him apart from the white steps.
+    const double wx = down ? 0.32 : 0.2, wy = down ? 0.05 : 0.12, ww = 0.32, wh = 0.48;
+    const QRectF walker = QRectF(at(wx, wy), at(wx + ww, wy + wh)).normalized();
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * std::numbers::pi / 4;
+        icon(c, "mdi:walk", walker.translated(0.9 * std::cos(a), 0.9 * std::sin(a)), f.ground, mirrored);
+    }
     icon(c, "mdi:walk", walker, f.ink, mirrored);
 }
 
@@ -419,21 +443,23 @@ void overpassLeft(Canvas &c, const Field &f)
     stairsWalker(c, f, false, true);
 }
 
-// The road is white, its closed end red.
+// The road is white, its closed end red. Ahead: the road itself ends; to
+// a side: the road goes on, the side road off it is the dead end.
 void deadEnd(Canvas &c, const Field &f, int side)
 {
     const Frame b = inner(f);
-    const double road = 0.26 * b.w(), cap = 0.12 * b.h();
+    const double road = 0.26 * b.w(), cap = 0.13 * b.h();
     if (side == 0) {
-        bar(c, b.at(0.5, 0.94), b.at(0.5, 0.28), road, Ink::White);
-        bar(c, b.at(0.22, 0.28 - 0.06), b.at(0.78, 0.28 - 0.06), cap, Ink::Red);
+        bar(c, b.at(0.5, 0.94), b.at(0.5, 0.30), road, Ink::White);
+        bar(c, b.at(0.24, 0.30 - 0.065), b.at(0.76, 0.30 - 0.065), cap, Ink::Red);
         return;
     }
-    bar(c, b.at(0.5, 0.94), b.at(0.5, 0.06), road, Ink::White);
-    const double end = side > 0 ? 0.82 : 0.18;
-    bar(c, b.at(0.5, 0.45), b.at(end, 0.45), road, Ink::White);
+    const double main = side > 0 ? 0.34 : 0.66, end = side > 0 ? 0.80 : 0.20, y = 0.42;
+    const double branch = 0.2 * b.w();
+    bar(c, b.at(main, 0.96), b.at(main, 0.04), road, Ink::White);
+    bar(c, b.at(main, y), b.at(end, y), branch, Ink::White);
     const double x = b.x(end) + side * cap / 2;
-    bar(c, {x, b.y(0.45) - 0.3 * b.h()}, {x, b.y(0.45) + 0.3 * b.h()}, cap, Ink::Red);
+    bar(c, {x, b.y(y) - 0.8 * branch}, {x, b.y(y) + 0.8 * branch}, cap, Ink::Red);
 }
 
 void deadEndAhead(Canvas &c, const Field &f)
@@ -481,17 +507,16 @@ void advanceDirection(Canvas &c, const Field &f)
     arrowAlong(c, p, {0.13 * b.w(), 0.34 * b.w(), 0.24 * b.w()}, Ink::White);
 }
 
-// Turning left where it is forbidden: ahead, then round the block by three right turns.
+// Turning left where it is forbidden: ahead, then round the block by three
+// right turns and straight over the crossing.
 void trafficScheme(Canvas &c, const Field &f)
 {
     const Frame b = inner(f);
     const double road = std::max(1.5, 0.05 * b.w());
-    bar(c, b.at(0.45, 1.0), b.at(0.45, 0.0), road, Ink::White);
-    bar(c, b.at(0.0, 0.62), b.at(1.0, 0.62), road, Ink::White);
-    bar(c, b.at(0.45, 0.2), b.at(0.88, 0.2), road, Ink::White);
-    bar(c, b.at(0.85, 0.2), b.at(0.85, 0.62), road, Ink::White);
+    bar(c, b.at(0.45, 0.97), b.at(0.45, 0.03), road, Ink::White);
+    bar(c, b.at(0.03, 0.62), b.at(0.97, 0.62), road, Ink::White);
     QPainterPath route =
-        line({b.at(0.45, 0.98), b.at(0.45, 0.2), b.at(0.85, 0.2), b.at(0.85, 0.62), b.at(0.06, 0.62)});
+        line({b.at(0.45, 0.97), b.at(0.45, 0.2), b.at(0.82, 0.2), b.at(0.82, 0.62), b.at(0.05, 0.62)});
     arrowAlong(c, route, {0.09 * b.w(), 0.22 * b.w(), 0.15 * b.w()}, Ink::White);
 }
 
@@ -545,8 +570,8 @@ void distances(Canvas &c, const Field &f)
     const char *km[] = {"12", "98", "156"};
     for (int i = 0; i < 3; ++i) {
         const QRectF row(b.at(0.06, (i + 0.1) / 3.0), b.at(0.94, (i + 0.9) / 3.0));
-        label(c, row, QString::fromUtf8(names[i]), 7, Qt::AlignLeft | Qt::AlignVCenter);
-        label(c, row, QString::fromUtf8(km[i]), 7, Qt::AlignRight | Qt::AlignVCenter);
+        label(c, row, QString::fromUtf8(names[i]), 8, Qt::AlignLeft | Qt::AlignVCenter);
+        label(c, row, QString::fromUtf8(km[i]), 8, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -607,10 +632,10 @@ void detourScheme(Canvas &c, const Field &f)
 {
     const Frame b = inner(f);
     const double road = std::max(1.5, 0.05 * b.h());
-    bar(c, b.at(0.4, 1.0), b.at(0.4, 0.0), road, Ink::White);
-    bar(c, b.at(0.0, 0.75), b.at(1.0, 0.75), road, Ink::White);
-    bar(c, b.at(0.0, 0.22), b.at(1.0, 0.22), road, Ink::White);
-    bar(c, b.at(0.75, 0.0), b.at(0.75, 1.0), road, Ink::White);
+    bar(c, b.at(0.4, 0.97), b.at(0.4, 0.03), road, Ink::White);
+    bar(c, b.at(0.03, 0.75), b.at(0.97, 0.75), road, Ink::White);
+    bar(c, b.at(0.03, 0.22), b.at(0.97, 0.22), road, Ink::White);
+    bar(c, b.at(0.75, 0.03), b.at(0.75, 0.97), road, Ink::White);
     // No entry on the closed stretch.
     const QPointF mid = b.at(0.4, 0.485);
     const double r = 0.13 * b.h();

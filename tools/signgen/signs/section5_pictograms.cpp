@@ -83,8 +83,8 @@ void label(Canvas &c, const QRectF &box, const QString &text, double capHeight, 
 
 ArrowStyle laneArrow(const Lanes &lanes)
 {
-    const double w = lanes.width();
-    return {std::max(1.6, 0.22 * w), 0.72 * w, 0.6 * w};
+    const double w = std::min(lanes.width(), 0.36 * lanes.area.height());
+    return {std::max(1.8, 0.28 * w), 0.84 * w, 0.62 * w};
 }
 
 Field PointedBoard::draw(Canvas &c, const QRectF &area) const
