@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <tuple>
 
 namespace signgen {
 namespace {
@@ -29,16 +30,16 @@ void figureOnly(Canvas &c, const Field &f)
 void distanceAside(Canvas &c, const Field &f, bool right)
 {
     const QRectF s = f.sign;
-    const double tw = wordsWidth(f.text, 8), arrowLength = 10, gap = 2;
+    const double tw = wordsWidth(f.text, 7), arrowLength = 10, gap = 2;
     const double left = s.center().x() - (tw + gap + arrowLength) / 2;
     const double y = s.center().y();
     if (right) {
-        words(c, QRectF(left, s.top(), tw, s.height()), f.text, 8, Ink::Black,
+        words(c, QRectF(left, s.top(), tw, s.height()), f.text, 7, Ink::Black,
               Qt::AlignLeft | Qt::AlignVCenter);
         arrowTo(c, {left + tw + gap, y}, {left + tw + gap + arrowLength, y}, 2.2, 7, 4.5, Ink::Black);
     } else {
         arrowTo(c, {left + arrowLength, y}, {left, y}, 2.2, 7, 4.5, Ink::Black);
-        words(c, QRectF(left + arrowLength + gap, s.top(), tw, s.height()), f.text, 8, Ink::Black,
+        words(c, QRectF(left + arrowLength + gap, s.top(), tw, s.height()), f.text, 7, Ink::Black,
               Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -283,9 +284,9 @@ void onCarriageway(Canvas &c, const Field &f)
 void onPavement(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
-    const double top = s.top() + 12;
-    pavement(c, s, s.left() + 10, false, s.bottom() - 3, top);
-    carFront(c, QRectF(s.left() + 15, s.top() + 3, 13, top - s.top() - 3), 0, Ink::Black);
+    const double top = s.top() + 13.5;
+    pavement(c, s, s.left() + 9, false, s.bottom() - 3, top);
+    carFront(c, QRectF(s.left() + 14.5, s.top() + 2.5, 15, top - s.top() - 2.5), 0, Ink::Black);
 }
 
 // Along the pavement, the right wheels on it.
@@ -349,12 +350,19 @@ void alongHalf(Canvas &c, const Field &f)
     fromAbove(c, f, 0, false);
 }
 
-// A car with its engine switched off.
+// A car whose exhaust is struck out: parked with the engine off.
 void engineOff(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
-    car(c, QRectF(s.left() + 3, s.top() + 4, 17, 12), Ink::Black);
-    icon(c, "mdi:engine-off", QRectF(s.left() + 21.5, s.top() + 3.5, 14, 13), Ink::Black);
+    car(c, QRectF(s.left() + 3, s.top() + 5, 20, 11), Ink::Black);
+    // Puffs of smoke behind the car, rising away from it.
+    for (const auto &[x, y, r] :
+         {std::tuple{25.5, 13.0, 1.9}, std::tuple{29.0, 10.5, 2.4}, std::tuple{33.0, 7.5, 2.8}})
+        c.fill(circle({s.left() + x, s.top() + y}, r), Ink::Black);
+    // The stroke through them keeps a white edge, or it would vanish in the black.
+    const QPointF from(s.left() + 23.5, s.top() + 3.5), to(s.left() + 36, s.top() + 16.5);
+    bar(c, from, to, 3.2, Ink::White);
+    bar(c, from, to, 1.4, Ink::Black);
 }
 
 // Coins in a stack and one on its edge: the service costs money.

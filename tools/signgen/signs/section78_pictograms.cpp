@@ -126,8 +126,8 @@ void carFromAbove(Canvas &c, QPointF centre, double length, double width, double
     const double l = length / 2, hw = width / 2;
     c.fill(part(-l, l, -hw, hw, 0.3 * width), ink);
     // Windscreen nearer the nose (on the left), rear window behind the roof.
-    c.fill(part(-0.52 * l, -0.2 * l, -0.68 * hw, 0.68 * hw, 0.08 * width), ground);
-    c.fill(part(0.48 * l, 0.68 * l, -0.62 * hw, 0.62 * hw, 0.06 * width), ground);
+    c.fill(part(-0.5 * l, -0.08 * l, -0.66 * hw, 0.66 * hw, 0.08 * width), ground);
+    c.fill(part(0.42 * l, 0.7 * l, -0.6 * hw, 0.6 * hw, 0.06 * width), ground);
 }
 
 void hammers(Canvas &c, const QRectF &box, Ink ink)

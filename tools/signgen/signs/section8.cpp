@@ -188,7 +188,7 @@ void settlementBoard(Canvas &c, const QRectF &area, bool ended)
 void settlementPair(Canvas &c, const Field &f)
 {
     const QRectF t = f.sign;
-    const double w = (t.width() - 3) / 2, h = 44;
+    const double w = (t.width() - 3) / 2, h = 50;
     settlementBoard(c, QRectF(t.left(), t.center().y() - h / 2, w, h), false);
     settlementBoard(c, QRectF(t.right() - w, t.center().y() - h / 2, w, h), true);
 }
