@@ -224,31 +224,43 @@ QString ChevronBoard::misfit(QSizeF s) const
     return {};
 }
 
+namespace {
+
+// Red chevrons on white filling rect, a third of each pitch white, their
+// tips half the band's height ahead of their ends (forty-five degrees). At
+// either end of the band the pattern is cut square, as on the boards.
+void chevronBand(Canvas &c, const QRectF &rect, int count, bool pointsRight)
+{
+    const double p = rect.width() / count, h = rect.height(), lead = h / 2;
+    const double top = rect.top(), mid = rect.center().y(), bottom = rect.bottom();
+    QPainter &painter = c.painter();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    for (int k = -1; k <= count + 1; ++k) {
+        const double x = rect.left() - p / 3 + k * p, w = 2 * p / 3;
+        QPolygonF v{{x, top},        {x + w, top}, {x + w + lead, mid},
+                    {x + w, bottom}, {x, bottom},  {x + lead, mid}};
+        if (!pointsRight)
+            for (QPointF &q : v)
+                q.setX(rect.left() + rect.right() - q.x());
+        fillPolygon(c, v, Ink::Red);
+    }
+    painter.restore();
+}
+
+} // namespace
+
 Field ChevronBoard::draw(Canvas &c, const QRectF &area) const
 {
-    static const Board kRedBoard{Ink::Red, Ink::White, Ink::White};
-    const Field f = kRedBoard.draw(c, area);
-    const QRectF b = f.box;
-    const int count = m_points == Points::BothWays ? 4 : 3;
-    const double pitch = b.width() / count;
-    const double depth = 0.42 * b.height(); // how far the tip runs ahead of the ends
-    const double thick = 0.42 * pitch;      // measured along the board
-    for (int i = 0; i < count; ++i) {
-        const bool right = m_points == Points::Right || (m_points == Points::BothWays && i >= count / 2);
-        const double x0 = b.left() + pitch * i + (pitch - depth - thick) / 2;
-        // The chevron drawn pointing right, then turned about its slot.
-        QPolygonF v{{x0, b.top()},
-                    {x0 + thick, b.top()},
-                    {x0 + thick + depth, b.center().y()},
-                    {x0 + thick, b.bottom()},
-                    {x0, b.bottom()},
-                    {x0 + depth, b.center().y()}};
-        if (!right) {
-            const double cx = b.left() + pitch * (i + 0.5);
-            for (QPointF &p : v)
-                p.setX(2 * cx - p.x());
-        }
-        fillPolygon(c, v, Ink::White);
+    const Field f = shape::whiteBoard.draw(c, area);
+    const QRectF band = f.box.adjusted(-1, -1, 1, 1);
+    if (m_points == Points::BothWays) {
+        // Out from the middle both ways: each half a board of its own.
+        const double mid = band.center().x();
+        chevronBand(c, QRectF(QPointF(band.left(), band.top()), QPointF(mid, band.bottom())), 2, false);
+        chevronBand(c, QRectF(QPointF(mid, band.top()), QPointF(band.right(), band.bottom())), 2, true);
+    } else {
+        chevronBand(c, band, 3, m_points == Points::Right);
     }
     return f;
 }
@@ -263,16 +275,13 @@ Field ChevronBoard::draw(Canvas &c, const QRectF &area) const
 void barrier(Canvas &c, const Field &f)
 {
     const Units u(f);
-    // A fence of pointed pales on two rails.
-    for (double x : {-10.0, -5.0, 0.0, 5.0, 10.0}) {
-        const double top = std::abs(x) > 7 ? -1.0 : -5.5;
+    // A fence: five pointed pales on two rails.
+    for (double x : {-9.2, -4.6, 0.0, 4.6, 9.2})
         u.fill(c,
-               polygonPath(
-                   {{x - 1.5, top + 1.8}, {x, top}, {x + 1.5, top + 1.8}, {x + 1.5, 12.5}, {x - 1.5, 12.5}}),
+               polygonPath({{x - 1.3, -1.4}, {x, -3.2}, {x + 1.3, -1.4}, {x + 1.3, 12.0}, {x - 1.3, 12.0}}),
                f.ink);
-    }
-    u.fill(c, polygonPath({{-12.6, 1.6}, {12.6, 1.6}, {12.6, 4.2}, {-12.6, 4.2}}), f.ink);
-    u.fill(c, polygonPath({{-15.2, 7.6}, {15.2, 7.6}, {15.2, 10.2}, {-15.2, 10.2}}), f.ink);
+    u.fill(c, polygonPath({{-11.6, -1.4}, {11.6, -1.4}, {11.6, 0.6}, {-11.6, 0.6}}), f.ink);
+    u.fill(c, polygonPath({{-11.6, 7.6}, {11.6, 7.6}, {11.6, 9.8}, {-11.6, 9.8}}), f.ink);
 }
 
 void steamLocomotive(Canvas &c, const Field &f)
@@ -290,12 +299,35 @@ void steamLocomotive(Canvas &c, const Field &f)
     u.fill(c, polygonPath({{4.6, -1.6}, {8.0, -1.6}, {8.0, 2.0}, {4.6, 2.0}}), f.ground); // cab window
     for (double x : {-7.0, -1.8, 3.4, 8.2})
         u.disc(c, x, 10.0, 2.5, k);
+    // Smoke rising from the chimney and billowing up over the boiler.
+    QPainterPath plume;
+    plume.moveTo(-7.2, -4.6);
+    plume.cubicTo(-6.0, -8.6, -2.6, -10.4, 0.4, -11.6);
+    u.stroke(c, plume, 2.8, k);
+    u.disc(c, 0.8, -11.8, 2.9, k);
+    u.disc(c, 0.2, -15.4, 2.1, k);
 }
 
 void tram(Canvas &c, const Field &f)
 {
     const Units u(f);
-    icon(c, "mdi:tram", u.rect(-10, -13.5, 10, 12.5), f.ink);
+    const Ink k = f.ink;
+    // A tram side on, its ends slanting, a row of windows, two bogies and
+    // the pantograph up to the wire.
+    u.fill(c, polygonPath({{-11.7, 0.1}, {11.7, 0.1}, {15.3, 4.8}, {15.3, 9.4}, {-15.3, 9.4}, {-15.3, 4.8}}),
+           k);
+    for (const auto &[x0, x1] : {std::pair{-6.2, -0.7}, std::pair{0.7, 6.2}})
+        u.fill(c, polygonPath({{x0, 1.6}, {x1, 1.6}, {x1, 4.9}, {x0, 4.9}}), f.ground);
+    u.fill(c, polygonPath({{7.6, 1.6}, {11.1, 1.6}, {13.6, 4.9}, {7.6, 4.9}}), f.ground);
+    u.fill(c, polygonPath({{-7.6, 1.6}, {-11.1, 1.6}, {-13.6, 4.9}, {-7.6, 4.9}}), f.ground);
+    for (double x : {-10.0, -6.3, 6.3, 10.0})
+        u.disc(c, x, 10.7, 1.8, k);
+    QPainterPath pantograph;
+    pantograph.addPolygon(
+        QPolygonF{{0, -7.2}, {4.8, -3.2}, {2.7, -0.2}, {-2.7, -0.2}, {-4.8, -3.2}, {0, -7.2}});
+    pantograph.moveTo(0, -7.2);
+    pantograph.lineTo(0, -9.4);
+    u.stroke(c, pantograph, 1.2, k, Qt::FlatCap, Qt::MiterJoin);
 }
 
 void equalCrossroads(Canvas &c, const Field &f)
@@ -358,18 +390,28 @@ void drawbridge(Canvas &c, const Field &f)
 void embankment(Canvas &c, const Field &f)
 {
     const Units u(f);
-    // The quay on the left, the car tipping nose first off its edge into
-    // the water.
-    u.fill(c, polygonPath({{-14.5, 3.5}, {-3.5, 3.5}, {-3.5, 12.5}, {-17.5, 12.5}}), f.ink);
+    // The quay on the left; the car going over its edge, nose down towards
+    // the water, its rear wheels still on the quay.
+    const double edge = -2.6, top = -1.9;
+    u.fill(c, polygonPath({{-10.4, top}, {edge, top}, {edge, 12.5}, {-19.4, 12.5}}), f.ink);
+    for (double y : {7.0, 9.7, 12.3}) {
+        QPainterPath wave;
+        const double x1 = (y + 22) / 1.732 - 1.6;
+        wave.moveTo(edge, y);
+        for (double x = edge; x < x1 - 0.01; x += 4.0) {
+            const double to = std::min(x + 4.0, x1), d = to - x;
+            wave.cubicTo(x + d / 3, y - 1.4, x + 2 * d / 3, y + 1.4, to, y);
+        }
+        u.stroke(c, wave, 1.4, f.ink, Qt::FlatCap);
+    }
     QPainter &p = c.painter();
     p.save();
-    const QPointF pivot = u.at(-3.5, 3.5);
+    const QPointF pivot = u.at(edge - 1.0, top);
     p.translate(pivot);
-    p.rotate(33);
+    p.rotate(18);
     p.translate(-pivot);
-    icon(c, "mdi:car-side", u.rect(-8.0, -7.4, 14.0, 3.0), f.ink);
+    icon(c, "mdi:car-side", u.rect(edge - 6.0, top - 9.0, edge + 14.0, top), f.ink);
     p.restore();
-    water(c, u, -2.5, 17, f.ink);
 }
 
 // The bend arrow, drawn turning right; left is its mirror image.
@@ -420,17 +462,29 @@ void bendsFirstLeft(Canvas &c, const Field &f)
 }
 
 // The slope as a wedge falling to the right (descent) or rising to it
-// (ascent), its left end along the triangle's side, with the gradient
-// written in the white above it.
+// (ascent), its left end along the triangle's side, the gradient written
+// along the slope just above it.
 void gradient(Canvas &c, const Field &f, bool descent)
 {
     const Units u(f);
-    QPainterPath wedge = polygonPath({{-13.2, 1.2}, {19.6, 12.5}, {-19.6, 12.5}});
-    if (!descent)
-        wedge = mirrored(wedge);
-    u.fill(c, wedge, f.ink);
-    const QRectF box = descent ? u.rect(-1.5, -5.5, 11, 2.5) : u.rect(-11, -5.5, 1.5, 2.5);
-    c.text(box, QStringLiteral("10%"), {.face = Face::NarrowBold, .capHeight = 8, .ink = f.ink});
+    const double side = descent ? 1 : -1;
+    const QPointF high(-11.0 * side, -2.0), low(19.6 * side, 12.5);
+    u.fill(c, polygonPath({high, low, {-19.4 * side, 12.5}}), f.ink);
+    const double slope = std::atan2(low.y() - high.y(), low.x() - high.x());
+    const double angle = descent ? slope : slope - kPi;
+    const double cap = 7.4;
+    const int pixels = std::max(1, int(std::lround(cap * u.unit() / capRatio(Face::NarrowBold))));
+    QPainterPath text;
+    text.addText(0, 0, font(Face::NarrowBold, pixels), QStringLiteral("10%"));
+    const QPointF mid = (high + low) / 2 + QPointF(-side * 1.5, 0);
+    const QPointF up(std::sin(angle), -std::cos(angle)); // away from the slope
+    const QPointF centre = u.at(mid.x() + up.x() * (cap / 2 + 1.4), mid.y() + up.y() * (cap / 2 + 1.4));
+    const QRectF ink = text.boundingRect();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotateRadians(angle);
+    t.translate(-ink.center().x(), -ink.center().y());
+    c.fill(t.map(text), f.ink);
 }
 
 void steepDescent(Canvas &c, const Field &f)
@@ -619,18 +673,20 @@ void fallingRocks(Canvas &c, const Field &f)
 {
     const Units u(f);
     // The rock face on the right, its back along the triangle's side, and
-    // stones tumbling down from it to the left.
-    u.fill(c, polygonPath({{2.4, 12.5}, {3.8, 5.0}, {2.6, 1.2}, {5.0, -4.6}, {7.2, -8.0}, {19.8, 12.5}}),
-           f.ink);
-    const auto stone = [&](double x, double y, double r, double turn) {
-        const QPainterPath s =
-            polygonPath({{-r, -0.5 * r}, {0.1 * r, -r}, {r, -0.3 * r}, {0.7 * r, 0.9 * r}, {-0.6 * r, r}});
-        u.fill(c, QTransform().translate(x, y).rotate(turn).map(s), f.ink);
-    };
-    stone(-0.4, -5.4, 2.6, 10);
-    stone(-4.6, 2.0, 3.3, 40);
-    stone(-10.4, 9.2, 3.1, 75);
-    stone(-1.6, 9.8, 2.4, 20);
+    // stones falling from its top to the left, larger as they come down.
+    QPainterPath face;
+    face.moveTo(5.2, -11.0);
+    face.cubicTo(3.2, -5.0, 2.6, 0.5, 0.0, 4.0);
+    face.cubicTo(-2.5, 7.0, -6.5, 9.5, -9.0, 12.5);
+    face.lineTo(19.0, 12.5);
+    face.closeSubpath();
+    u.fill(c, face, f.ink);
+    const struct {
+        double x, y, r;
+    } stones[] = {{-11.0, 8.0, 2.9}, {-5.0, 3.4, 2.0}, {-7.4, -0.8, 1.3},
+                  {-2.6, -3.0, 1.5}, {0.6, -5.8, 1.2}, {2.4, -10.0, 0.95}};
+    for (const auto &s : stones)
+        u.disc(c, s.x, s.y, s.r, f.ink);
 }
 
 void sideWind(Canvas &c, const Field &f)
@@ -675,19 +731,19 @@ void cyclists(Canvas &c, const Field &f)
 {
     const Units u(f);
     const Ink k = f.ink;
-    // A bicycle side on, going left as on the other bicycle signs.
+    // A bicycle side on, front wheel to the right.
     for (double x : {-8.0, 8.0}) {
         QPainterPath wheel;
         wheel.addEllipse(QPointF(x, 7.2), 4.6, 4.6);
         u.stroke(c, wheel, 1.7, k);
     }
-    const QPointF rear(8.0, 7.2), crank(0.6, 7.2), seat(2.8, 0.4), head(-5.2, 0.4), front(-8.0, 7.2);
+    const QPointF rear(-8.0, 7.2), crank(-0.6, 7.2), seat(-2.8, 0.4), head(5.2, 0.4), front(8.0, 7.2);
     QPainterPath frame;
     frame.addPolygon(QPolygonF{rear, crank, seat, rear});
     frame.addPolygon(QPolygonF{seat, head, crank});
-    frame.addPolygon(QPolygonF{front, head, {-4.2, -2.6}, {-7.0, -2.8}});
+    frame.addPolygon(QPolygonF{front, head, {4.2, -2.6}, {7.0, -2.8}});
     u.stroke(c, frame, 1.6, k);
-    u.line(c, {{4.8, -0.6}, {1.2, -0.6}}, 1.6, k); // saddle
+    u.line(c, {{-4.8, -0.6}, {-1.2, -0.6}}, 1.6, k); // saddle
     u.disc(c, crank.x(), crank.y(), 1.3, k);
 }
 

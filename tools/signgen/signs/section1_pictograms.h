@@ -40,8 +40,8 @@ private:
     bool m_rising;
 };
 
-// The turn boards: a red board with a white edge line and white chevrons,
-// pointing right, left, or both ways out from the middle.
+// The turn boards: a white board with a black edge line, banded with red
+// chevrons pointing right, left, or both ways out from the middle.
 class ChevronBoard : public Shape
 {
 public:
