@@ -362,8 +362,8 @@ void crossing(Canvas &c, const Field &f, bool mirrored)
         const double x = apex.x() - 0.33 * side + i * 0.19 * side;
         c.fill(roundedRect(QRectF(x, base - stripeH, 0.1 * side, stripeH), 0), Ink::Black);
     }
-    icon(c, "mdi:walk", QRectF(apex.x() - 0.2 * side, apex.y() + 0.28 * h, 0.4 * side, 0.54 * h), Ink::Black,
-         mirrored);
+    icon(c, "temaki:pedestrian", QRectF(apex.x() - 0.22 * side, apex.y() + 0.22 * h, 0.44 * side, 0.6 * h),
+         Ink::Black, mirrored);
 }
 
 void crossingRight(Canvas &c, const Field &f)
