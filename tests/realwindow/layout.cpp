@@ -1,0 +1,117 @@
+// Where a person would click in the main window, for a driver that has only
+// the mouse and the keyboard: the window is built here offscreen, with the
+// same fonts, and its places are read off. Tile places come from the
+// catalogue's boards; a tile's point is one where that tile lies on top.
+//
+//   layout DIR TILE...
+//
+// Prints, in window coordinates:
+//   window WIDTH HEIGHT
+//   tab SECTION X Y
+//   box SECTION X Y
+//   tile SECTION TILE X Y      or   missing SECTION TILE   (no picture yet)
+// and writes into DIR what each box should then hold, every line followed by
+// a line break: prompt.txt, and TILE.txt for each tile asked for.
+
+#include "Unit1.h"
+#include "boards.h"
+#include "memo.h"
+#include "pagecontrol.h"
+#include "picturetile.h"
+#include "shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+struct NullShell final : forms::Shell {
+    void open(const QString &) override {}
+};
+
+bool write(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+QByteArray boxText(int tile)
+{
+    const catalogue::Figure &figure = *catalogue::entryOf(tile)->figure;
+    QByteArray text = QByteArray::fromStdString(catalogue::captionLine(figure)) + '\n';
+    for (std::string_view line : figure.lines)
+        if (!line.empty())
+            text += QByteArray(line.data(), qsizetype(line.size())) + '\n';
+    return text;
+}
+
+// The tile's centre if nothing covers it there, else the first point that is its own.
+std::optional<QPoint> pointOn(const TForm1 &form, QWidget *page, const catalogue::Place &place)
+{
+    const QString name = QStringLiteral("Image%1").arg(place.tile);
+    const QRect rect(place.left, place.top, place.width, place.height);
+    auto ours = [&](QPoint p) {
+        const QWidget *w = page->childAt(p);
+        return w && w->objectName() == name;
+    };
+    if (ours(rect.center()))
+        return page->mapTo(&form, rect.center());
+    for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y)
+        for (int x = rect.left() + 2; x < rect.right() - 1; ++x)
+            if (ours({x, y}))
+                return page->mapTo(&form, QPoint(x, y));
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DIR TILE...\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    forms::installFontSubstitutes();
+    NullShell shell;
+    TForm1 form(shell);
+    form.show();
+    QCoreApplication::processEvents();
+
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!write(dir + QStringLiteral("/prompt.txt"), QByteArray(catalogue::kBoxPrompt.data()) + '\n'))
+        return 1;
+
+    std::printf("window %d %d\n", form.width(), form.height());
+    for (const catalogue::Section &section : catalogue::sections()) {
+        const QAbstractButton *tab = form.PageControl1->tab(section.number - 1);
+        const QPoint t = tab->mapTo(&form, tab->rect().center());
+        std::printf("tab %d %d %d\n", section.number, t.x(), t.y());
+        const forms::Memo *box = form.boxOf(section.number);
+        const QPoint b = box->mapTo(&form, box->rect().center());
+        std::printf("box %d %d %d\n", section.number, b.x(), b.y());
+    }
+    for (int i = 2; i < argc; ++i) {
+        const int tile = std::atoi(argv[i]);
+        const catalogue::Entry *entry = catalogue::entryOf(tile);
+        if (!entry) {
+            std::fprintf(stderr, "no tile %s\n", argv[i]);
+            return 2;
+        }
+        QWidget *page = form.PageControl1->page(entry->section - 1);
+        const auto *widget = page->findChild<forms::PictureTile *>(QStringLiteral("Image%1").arg(tile));
+        const std::optional<QPoint> at =
+            widget && widget->header() ? pointOn(form, page, *catalogue::placeOf(tile)) : std::nullopt;
+        if (at)
+            std::printf("tile %d %d %d %d\n", entry->section, tile, at->x(), at->y());
+        else
+            std::printf("missing %d %d\n", entry->section, tile);
+        if (!write(dir + QStringLiteral("/%1.txt").arg(tile), boxText(tile)))
+            return 1;
+    }
+    return 0;
+}
