@@ -732,19 +732,19 @@ void cyclists(Canvas &c, const Field &f)
     const Units u(f);
     const Ink k = f.ink;
     // A bicycle side on, front wheel to the right.
-    for (double x : {-8.0, 8.0}) {
+    for (double x : {-8.6, 8.6}) {
         QPainterPath wheel;
-        wheel.addEllipse(QPointF(x, 7.2), 4.6, 4.6);
-        u.stroke(c, wheel, 1.7, k);
+        wheel.addEllipse(QPointF(x, 7.0), 5.0, 5.0);
+        u.stroke(c, wheel, 2.0, k);
     }
-    const QPointF rear(-8.0, 7.2), crank(-0.6, 7.2), seat(-2.8, 0.4), head(5.2, 0.4), front(8.0, 7.2);
+    const QPointF rear(-8.6, 7.0), crank(-0.6, 7.0), seat(-3.0, -0.2), head(5.6, -0.2), front(8.6, 7.0);
     QPainterPath frame;
     frame.addPolygon(QPolygonF{rear, crank, seat, rear});
     frame.addPolygon(QPolygonF{seat, head, crank});
-    frame.addPolygon(QPolygonF{front, head, {4.2, -2.6}, {7.0, -2.8}});
-    u.stroke(c, frame, 1.6, k);
-    u.line(c, {{-4.8, -0.6}, {-1.2, -0.6}}, 1.6, k); // saddle
-    u.disc(c, crank.x(), crank.y(), 1.3, k);
+    frame.addPolygon(QPolygonF{front, head, {4.6, -3.2}, {7.6, -3.4}});
+    u.stroke(c, frame, 1.9, k);
+    u.line(c, {{-5.2, -1.4}, {-1.4, -1.4}}, 1.9, k); // saddle
+    u.disc(c, crank.x(), crank.y(), 1.5, k);
 }
 
 } // namespace signgen::warning
