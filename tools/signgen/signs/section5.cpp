@@ -236,8 +236,13 @@ void threeLanesTwoOurs(Canvas &c, const Field &f)
 
 // ---- 5.9, 5.10: lanes for route vehicles ------------------------------------
 
-void busLetter(Canvas &c, const QRectF &box, double cap)
+// The letter of the route vehicles; on the shape layer where an end stripe crosses it.
+void busLetter(Canvas &c, const QRectF &box, double cap, bool crossed = false)
 {
+    if (crossed) {
+        info::textUnder(c, box, QStringLiteral("А"), cap, Ink::White, Face::SansBold);
+        return;
+    }
     label(c, box, QStringLiteral("А"), cap, Qt::AlignCenter, Ink::White, Face::SansBold);
 }
 
@@ -249,12 +254,12 @@ void busLane(Canvas &c, const Field &f)
 }
 
 // The general traffic one way, the route vehicles' lane beside it the other way.
-void roadWithBusLane(Canvas &c, const Field &f)
+void roadWithBusLane(Canvas &c, const Field &f, bool crossed)
 {
     const Frame b = inner(f);
     arrow(c, QPolygonF{b.at(0.30, 0.92), b.at(0.30, 0.08)}, {0.17 * b.w(), 0.42 * b.w(), 0.3 * b.w()}, f.ink);
     bar(c, b.at(0.58, 0.0), b.at(0.58, 1.0), std::max(1.5, 0.05 * b.w()), Ink::White);
-    busLetter(c, QRectF(b.at(0.62, 0.06), b.at(0.96, 0.40)), std::round(0.24 * b.h()));
+    busLetter(c, QRectF(b.at(0.62, 0.06), b.at(0.96, 0.40)), std::round(0.24 * b.h()), crossed);
     arrow(c, QPolygonF{b.at(0.79, 0.46), b.at(0.79, 0.94)}, {0.09 * b.w(), 0.24 * b.w(), 0.18 * b.w()},
           f.ink);
 }
@@ -278,6 +283,11 @@ void crossRoadWithBusLane(Canvas &c, const Field &f, int dir)
     arrow(c, QPolygonF{b.at(a0, bus), b.at(a1, bus)}, {0.09 * b.h(), 0.24 * b.h(), 0.18 * b.h()}, f.ink);
 }
 
+void roadWithBusLaneOn(Canvas &c, const Field &f)
+{
+    roadWithBusLane(c, f, false);
+}
+
 void exitBusLaneRight(Canvas &c, const Field &f)
 {
     crossRoadWithBusLane(c, f, +1);
@@ -290,7 +300,7 @@ void exitBusLaneLeft(Canvas &c, const Field &f)
 
 void roadWithBusLaneEnd(Canvas &c, const Field &f)
 {
-    roadWithBusLane(c, f);
+    roadWithBusLane(c, f, true);
     endStripe(c, f.sign);
 }
 
@@ -552,9 +562,10 @@ void placeName(Canvas &c, const Field &f)
     label(c, f.sign, QStringLiteral("Тверь"), 7, Qt::AlignCenter, f.ink);
 }
 
+// The stripe crosses the name out, so both go on the shape layer, stripe last.
 void placeNameEnd(Canvas &c, const Field &f)
 {
-    placeName(c, f);
+    info::textUnder(c, f.sign, QStringLiteral("Тверь"), 7, f.ink);
     endStripe(c, f.sign);
 }
 
@@ -770,7 +781,7 @@ const Row kRows[] = {
     {132,  shape::blueBoard,   twoWayLanes},           // 5.8.7
     {133,  shape::blueBoard,   threeLanesTwoOurs},     // 5.8.8
     {134,  shape::blueBoard,   busLane},               // 5.9
-    {135,  shape::blueBoard,   roadWithBusLane},       // 5.10.1
+    {135,  shape::blueBoard,   roadWithBusLaneOn},     // 5.10.1
     {136,  shape::blueBoard,   exitBusLaneRight},      // 5.10.2
     {137,  shape::blueBoard,   exitBusLaneLeft},       // 5.10.3
     {138,  shape::blueBoard,   roadWithBusLaneEnd},    // 5.10.4

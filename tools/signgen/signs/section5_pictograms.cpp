@@ -5,6 +5,8 @@
 
 #include <numbers>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +81,17 @@ void label(Canvas &c, const QRectF &box, const QString &text, double capHeight, 
            Face face)
 {
     c.text(box, text, TextStyle{.face = face, .capHeight = capHeight, .ink = ink, .align = align});
+}
+
+void textUnder(Canvas &c, const QRectF &box, const QString &text, double capHeight, Ink ink, Face face)
+{
+    const QFont f = font(face, std::max(1, int(std::lround(capHeight / capRatio(face)))));
+    const QFontMetricsF m(f);
+    QPainterPath path;
+    // Whole-pixel baseline and left edge, as on the text layer.
+    path.addText(std::round(box.center().x() - m.horizontalAdvance(text) / 2),
+                 std::round(box.center().y() + m.capHeight() / 2), f, text);
+    c.fill(path, ink);
 }
 
 ArrowStyle laneArrow(const Lanes &lanes)

@@ -26,6 +26,11 @@ void arrowAlong(Canvas &c, const QPainterPath &centre, const ArrowStyle &style, 
 void label(Canvas &c, const QRectF &box, const QString &text, double capHeight,
            Qt::Alignment align = Qt::AlignCenter, Ink ink = Ink::White, Face face = Face::NarrowBold);
 
+// The same, drawn among the shapes instead of on the text layer, for the
+// few signs whose end stripe crosses out their text.
+void textUnder(Canvas &c, const QRectF &box, const QString &text, double capHeight, Ink ink,
+               Face face = Face::NarrowBold);
+
 // Lanes seen from the driver's seat: lane i of n across the field, its
 // centre's x; the bottom and top of the lane arrows.
 struct Lanes {
