@@ -306,14 +306,14 @@ void halfOnPavement(Canvas &c, const Field &f)
 void fromAbove(Canvas &c, const Field &f, double angle, bool wholly)
 {
     const QRectF s = f.sign;
-    const double length = angle == 0 ? 14 : angle == 90 ? 9.5 : 10.5, width = angle == 0 ? 6 : 5.5;
+    const double length = angle == 0 ? 14 : angle == 90 ? 9.5 : 10, width = angle == 0 ? 6 : 5.5;
     const double kerbY = wholly ? s.bottom() - 5.5 : s.center().y();
     kerb(c, s, kerbY);
     const double a = angle * 3.14159265358979 / 180;
     const double reach = length / 2 * std::sin(a) + width / 2 * std::cos(a);
     const double cy = wholly ? kerbY - kKerb / 2 - 1 - reach : kerbY;
     const int count = angle == 0 ? 2 : 3;
-    const double step = angle == 0 ? 16 : 10;
+    const double step = angle == 0 ? 16 : angle == 90 ? 10 : 11;
     for (int i = 0; i < count; ++i) {
         const double cx = s.center().x() + step * (i - (count - 1) / 2.0);
         carFromAbove(c, {cx, cy}, length, width, angle, Ink::Black, Ink::White);
@@ -332,12 +332,12 @@ void acrossHalf(Canvas &c, const Field &f)
 
 void slantWholly(Canvas &c, const Field &f)
 {
-    fromAbove(c, f, 45, true);
+    fromAbove(c, f, 60, true);
 }
 
 void slantHalf(Canvas &c, const Field &f)
 {
-    fromAbove(c, f, 45, false);
+    fromAbove(c, f, 60, false);
 }
 
 void alongWholly(Canvas &c, const Field &f)
@@ -365,20 +365,15 @@ void engineOff(Canvas &c, const Field &f)
     bar(c, from, to, 1.4, Ink::Black);
 }
 
-// Coins in a stack and one on its edge: the service costs money.
+// Banknotes and a coin: the service costs money.
 void paid(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
-    const double cx = s.center().x() - 5, bottom = s.bottom() - 3.5;
-    for (int i = 0; i < 4; ++i) {
-        const QRectF coin(cx - 6, bottom - 3.4 * (i + 1), 12, 3.4);
-        c.fill(roundedRect(coin, 1.2), Ink::Black);
-        c.fill(roundedRect(coin.adjusted(1, 0.9, -1, -0.9), 0.5), Ink::White);
-    }
-    const QPointF centre(s.center().x() + 8, s.center().y());
-    c.fill(circle(centre, 6), Ink::Black);
-    c.fill(circle(centre, 4.6), Ink::White);
-    c.fill(circle(centre, 3.2), Ink::Black);
+    icon(c, "mdi:cash-multiple", QRectF(s.left() + 4, s.top() + 3.5, 20, 14), Ink::Black);
+    const QPointF centre(s.right() - 9.5, s.center().y() + 0.5);
+    c.fill(circle(centre, 5.6), Ink::Black);
+    c.fill(circle(centre, 4.3), Ink::White);
+    c.fill(circle(centre, 3.1), Ink::Black);
 }
 
 // A car up on an inspection ramp.

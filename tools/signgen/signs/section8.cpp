@@ -287,7 +287,30 @@ void dangerousRoadside(Canvas &c, const Field &f)
     roadsideDrop(c, centred(plate.center(), 36, 16), Ink::Black);
 }
 
-// Service signs: the pictogram in the white square, a line of text under it.
+// Service signs: a blue board with the white edge line of every blue board
+// here, the pictogram in the white square at its top, a line of text under
+// it.
+class ServiceSign : public Shape
+{
+public:
+    const char *name() const override { return "service sign"; }
+    QString misfit(QSizeF size) const override { return shape::service.misfit(size); }
+    Field draw(Canvas &c, const QRectF &area) const override
+    {
+        shape::blueBoard.draw(c, area);
+        const double w = area.width();
+        const double m = kProportions.serviceMargin * w;
+        const QRectF square(area.left() + m, area.top() + m, w - 2 * m, w - 2 * m);
+        c.fill(roundedRect(square, kProportions.boardCorner * w / 2), Ink::White);
+        const QRectF box = square.adjusted(m / 2, m / 2, -m / 2, -m / 2);
+        const QRectF caption(area.left() + m, square.bottom() + m / 2, w - 2 * m,
+                             area.bottom() - square.bottom() - m);
+        return {box, caption, area, Ink::Black, Ink::White, {}};
+    }
+};
+
+const ServiceSign kService;
+
 void beach(Canvas &c, const Field &f)
 {
     icon(c, "mdi:swim", f.box.adjusted(1, 3, -1, -3), f.ink);
@@ -295,7 +318,18 @@ void beach(Canvas &c, const Field &f)
 
 void emergencyRadio(Canvas &c, const Field &f)
 {
-    icon(c, "mdi:radio-handheld", f.box.adjusted(4, 1, -4, -1), f.ink);
+    const QRectF set = f.box.adjusted(9, 1, -9, -1);
+    icon(c, "mdi:radio-handheld", set, f.ink);
+    // Waves off the aerial: a radio set, not a telephone.
+    const QPointF aerial(set.center().x() - 0.1 * set.width(), set.top() + 2);
+    QPainterPathStroker stroke;
+    stroke.setWidth(1.7);
+    for (double r : {5.0, 9.0}) {
+        QPainterPath arc;
+        arc.arcMoveTo(QRectF(aerial.x() - r, aerial.y() - r, 2 * r, 2 * r), -40);
+        arc.arcTo(QRectF(aerial.x() - r, aerial.y() - r, 2 * r, 2 * r), -40, 80);
+        c.fill(stroke.createStroke(arc), f.ink);
+    }
     wordsIn(c, f.caption, f.text, 7, Ink::White);
 }
 
@@ -332,7 +366,7 @@ void generalLimits(Canvas &c, const Field &f)
     const char *limits[] = {"60", "90", "110"};
     for (int i = 0; i < 3; ++i) {
         const double cx = b.left() + column * (i + 0.5);
-        const QRectF where = centred({cx, b.top() + 24}, column - 3, 17);
+        const QRectF where = centred({cx, b.top() + 21}, column - 3, 17);
         if (i < 2) {
             const Field town = shape::whiteBoard.draw(c, where);
             settlement(c, town.box, Ink::Black);
@@ -349,7 +383,7 @@ void generalLimits(Canvas &c, const Field &f)
             motorway(c, where.adjusted(3, 2.5, -3, -2), Ink::White);
         }
         const double d = column - 2;
-        const Field disc = shape::prohibitory.draw(c, centred({cx, b.top() + 35 + d / 2}, d, d));
+        const Field disc = shape::prohibitory.draw(c, centred({cx, b.bottom() - d / 2}, d, d));
         wordsIn(c, disc.caption, QString::fromLatin1(limits[i]), 0.36 * d);
     }
 }
@@ -384,9 +418,9 @@ const Row kRows[] = {
     {243,  shape::junction,  minorCrossing},                      // 8.10
     {244,  shape::blank,     turnRightOrLeft},                    // 8.11
     {245,  shape::prohibitory, nullptr,            "КОНТРОЛЬ"},   // 8.12
-    {246,  shape::service,   beach},                              // 8.13
-    {247,  shape::service,   emergencyRadio,       "КАНАЛ 9"},    // 8.14
-    {248,  shape::service,   trafficRadio,         "88,3 МГц"},   // 8.15
+    {246,  kService,         beach},                              // 8.13
+    {247,  kService,         emergencyRadio,       "КАНАЛ 9"},    // 8.14
+    {248,  kService,         trafficRadio,         "88,3 МГц"},   // 8.15
     {249,  shape::blueBoard, generalLimits},                      // 8.16
     {250,  shape::blank,     routeVehicles},                      // 8.17
 };
