@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace signgen {
@@ -296,7 +297,7 @@ void halfOnPavement(Canvas &c, const Field &f)
     const double road = s.bottom() - 3, top = s.top() + 12.5, step = s.left() + 23;
     pavement(c, s, step, true, road, top);
     const double width = 16;
-    const double angle = std::atan2(road - top, width - 2) * 180 / 3.14159265358979;
+    const double angle = std::atan2(road - top, width - 2) * 180 / std::numbers::pi;
     carFront(c, QRectF(step - 11, road - 11, width, 11), angle, Ink::Black);
 }
 
@@ -309,7 +310,7 @@ void fromAbove(Canvas &c, const Field &f, double angle, bool wholly)
     const double length = angle == 0 ? 14 : angle == 90 ? 9.5 : 10, width = angle == 0 ? 6 : 5.5;
     const double kerbY = wholly ? s.bottom() - 5.5 : s.center().y();
     kerb(c, s, kerbY);
-    const double a = angle * 3.14159265358979 / 180;
+    const double a = angle * std::numbers::pi / 180;
     const double reach = length / 2 * std::sin(a) + width / 2 * std::cos(a);
     const double cy = wholly ? kerbY - kKerb / 2 - 1 - reach : kerbY;
     const int count = angle == 0 ? 2 : 3;

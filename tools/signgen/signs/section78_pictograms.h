@@ -58,7 +58,7 @@ void holidayFlag(Canvas &canvas, const QRectF &box, Ink ink);
 // A car tipping over the edge of the road where the roadside drops away.
 void roadsideDrop(Canvas &canvas, const QRectF &box, Ink ink);
 
-// Houses and a tower block: the settlement pictogram.
+// A cluster of houses: the settlement pictogram.
 void settlement(Canvas &canvas, const QRectF &box, Ink ink);
 
 } // namespace signgen::s78
