@@ -78,7 +78,7 @@ void tractor(Canvas &c, const QRectF &box, Ink ink)
 
 void motorcycle(Canvas &c, const QRectF &box, Ink ink)
 {
-    icon(c, "mdi:motorbike", box, ink, true);
+    icon(c, "temaki:motorcycle", box, ink, true);
 }
 
 void bicycle(Canvas &c, const QRectF &box, Ink ink)
