@@ -3,6 +3,8 @@
 //   bench_startup             just that, for timing the whole process
 //   bench_startup --memory    and prints "memory <peak kB> <now kB>" at that frame
 //   bench_startup --phases    and prints where the time went, phase by phase
+//   bench_startup --without-about-box
+//                             leaves the about box out: what building it costs
 //   bench_startup --mappings  and prints where the resident memory lies at that frame
 //   bench_startup --pages N   starts on page N instead, then shows every other
 //                             page for the first time, then every page again,
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -150,6 +153,7 @@ int main(int argc, char **argv)
 {
     const bool memory = bench::flagGiven(argc, argv, "--memory");
     const bool mappings = bench::flagGiven(argc, argv, "--mappings");
+    const bool withoutAboutBox = bench::flagGiven(argc, argv, "--without-about-box");
     const int pages = startPage(argc, argv);
     bench::Phases phases(bench::flagGiven(argc, argv, "--phases"));
     int status = 0;
@@ -161,8 +165,11 @@ int main(int argc, char **argv)
         forms::DesktopShell shell;
         TForm1 form1(shell);
         phases.mark("main-window");
-        TForm2 form2;
-        form1.setAboutBox(&form2);
+        std::optional<TForm2> form2;
+        if (!withoutAboutBox) {
+            form2.emplace();
+            form1.setAboutBox(&*form2);
+        }
         phases.mark("about-box");
 
         PageRun run(form1, mappings);
