@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
+
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -164,14 +166,17 @@ class TestSoak : public QObject
         return found;
     }
 
-    // Whatever lies on top at a point decides; a tile there shows its sign.
+    // "Image68" shows tile 68's sign in its section's box.
+    void expectSignOf(const forms::PictureTile *tile)
+    {
+        const int n = tile->objectName().mid(int(std::strlen("Image"))).toInt();
+        m_expectedBoxes[catalogue::entryOf(n)->section - 1] = linesOf(n);
+    }
+    // Whatever lies on top at a point decides.
     void expectClickAt(QPoint windowPos)
     {
-        const auto *tile = qobject_cast<forms::PictureTile *>(m_form->childAt(windowPos));
-        if (!tile)
-            return;
-        const int n = tile->objectName().mid(5).toInt();
-        m_expectedBoxes[catalogue::entryOf(n)->section - 1] = linesOf(n);
+        if (const auto *tile = qobject_cast<forms::PictureTile *>(m_form->childAt(windowPos)))
+            expectSignOf(tile);
     }
 
     void leftClick(QPoint windowPos)
@@ -243,8 +248,7 @@ class TestSoak : public QObject
             QTest::mouseMove(window(), away);
             // Let go within the tile it started on after all (even under a label): that is a click.
             if (tile->rect().contains(tile->mapFrom(m_form.get(), away)))
-                m_expectedBoxes[catalogue::entryOf(tile->objectName().mid(5).toInt())->section - 1] =
-                    linesOf(tile->objectName().mid(5).toInt());
+                expectSignOf(tile);
             QTest::mouseRelease(window(), Qt::LeftButton, {}, away);
         }
         }
@@ -382,14 +386,15 @@ class TestSoak : public QObject
     {
         for (int i = 0; i < events; ++i) {
             const int event = ++m_events;
+            // A page switch repaints a whole board, the dearest event by far: fewer of them.
             const int kind = m_rng.bounded(100);
-            if (kind < 40)
+            if (kind < 44)
                 clickTile();
-            else if (kind < 50)
+            else if (kind < 54)
                 clickLabel();
-            else if (kind < 62)
+            else if (kind < 66)
                 clickAnywhere();
-            else if (kind < 70)
+            else if (kind < 76)
                 clickThatIsNotOne();
             else if (kind < 82)
                 clickTab();
