@@ -17,7 +17,7 @@ layout=$1 program=$2 home=$3 mail=$4
 # three lines; four lines; the corner of tile 155 that tile 156 covers; the
 # section whose box is Memo2; a plate with two shared lines; a progressive
 # picture whose line ends in "!.".
-tiles=(3 62 68 110 156 44)
+tiles=(3 62 68 110 156 44 197 245)
 
 fail() {
     echo "FAIL: $*" >&2
