@@ -1,9 +1,11 @@
 #pragma once
 
-// How many bytes the pictures may take: about 560 KB for all 250. Every file
-// carries its headers and tables whatever its size, so each section's share
-// is that much per tile plus the rest in proportion to its pixel area: by
-// area alone, a 39 x 20 plate's share hardly paid for a blank file.
+// How many bytes the pictures may take: about 560 KB for all 250, shared out
+// section by section. A section's pictures cost what their pictograms cost,
+// not what their area says (forty ringed discs with symbols cost more per
+// pixel than twelve service boards), so each share is set from what the
+// section took when it was drawn, with the total's spare room spread evenly.
+// A redraw that needs more has to take it from another section here.
 
 #include <cstdint>
 
@@ -11,13 +13,29 @@ namespace signgen {
 
 inline constexpr std::int64_t kTotalBudget = 560 * 1024;
 // One quality for every picture, chosen so that the whole set comes near
-// the total: at 4:4:4 this already looks like the lossless drawing.
-inline constexpr int kQuality = 88;
-// The bytes of a blank tile's file: markers, quantisation and Huffman tables.
-inline constexpr std::int64_t kFileOverhead = 290;
+// the total: at 4:4:4 this looks like the lossless drawing.
+inline constexpr int kQuality = 92;
 
-std::int64_t sectionArea(int section);
-std::int64_t totalArea();
-std::int64_t sectionBudget(int section);
+// clang-format off
+inline constexpr std::int64_t kSectionShares[] = {
+//  section 1  2      3      4      5       6      7      8
+    140700, 26100, 68500, 37900, 148740, 34200, 48300, 69000,
+};
+// clang-format on
+
+constexpr std::int64_t sharesTotal()
+{
+    std::int64_t sum = 0;
+    for (std::int64_t s : kSectionShares)
+        sum += s;
+    return sum;
+}
+static_assert(sharesTotal() == kTotalBudget, "the shares make up the whole budget");
+
+// Section 1..8's share; 0 outside.
+constexpr std::int64_t sectionBudget(int section)
+{
+    return section >= 1 && section <= 8 ? kSectionShares[section - 1] : 0;
+}
 
 } // namespace signgen

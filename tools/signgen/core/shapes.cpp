@@ -179,9 +179,10 @@ QString ServiceBoard::misfit(QSizeF s) const
 
 Field ServiceBoard::draw(Canvas &c, const QRectF &area) const
 {
+    // The blue board with the white edge line that every blue board here has.
+    shape::blueBoard.draw(c, area);
     const double w = area.width();
     const double radius = P.boardCorner * w;
-    c.fill(roundedRect(area, radius), Ink::Blue);
     const double m = P.serviceMargin * w;
     const QRectF square(area.left() + m, area.top() + m, w - 2 * m, w - 2 * m);
     c.fill(roundedRect(square, radius / 2), Ink::White);

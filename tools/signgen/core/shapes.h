@@ -112,8 +112,8 @@ private:
     bool m_square;
 };
 
-// Service signs: a blue board with a white square field at the top; the
-// row's text goes in white on the blue below it.
+// Service signs: a blue board, edged like the others, with a white square
+// field at the top; the row's text goes in white on the blue below it.
 class ServiceBoard : public Shape
 {
 public:

@@ -14,27 +14,6 @@ namespace {
 
 using s346::centred;
 
-// The service board with the white edge line that every blue board of the
-// catalogue has, the white square at its top and the symbol in black.
-class ServiceSign : public Shape
-{
-public:
-    const char *name() const override { return "service sign"; }
-    QString misfit(QSizeF size) const override { return shape::service.misfit(size); }
-    Field draw(Canvas &c, const QRectF &area) const override
-    {
-        shape::blueBoard.draw(c, area);
-        const double w = area.width();
-        const double m = kProportions.serviceMargin * w;
-        const QRectF square(area.left() + m, area.top() + m, w - 2 * m, w - 2 * m);
-        c.fill(roundedRect(square, kProportions.boardCorner * w / 2), Ink::White);
-        const QRectF box = square.adjusted(m / 2, m / 2, -m / 2, -m / 2);
-        return {box, box, area, Ink::Black, Ink::White, {}};
-    }
-};
-
-const ServiceSign kService;
-
 // Parts of the white square's field, as fractions of its side from its centre.
 QRectF part(const Field &f, double dx, double dy, double w, double h)
 {
@@ -108,18 +87,18 @@ void police(Canvas &c, const Field &f)
 // clang-format off
 const Row kRows[] = {
 //   tile  shape            pictogram         text
-    {44,   kService,       firstAid},                  // 6.1
-    {45,   kService,       hospital},                  // 6.2
-    {46,   kService,       symbol<kFuel>},             // 6.3
-    {47,   kService,       symbol<kWrench>},           // 6.4
-    {48,   kService,       symbol<kWash>},             // 6.5
-    {49,   kService,       symbol<kPhone>},            // 6.6
-    {50,   kService,       symbol<kFood>},             // 6.7
-    {51,   kService,       symbol<kWater>},            // 6.8
-    {52,   kService,       camping},                   // 6.9
-    {53,   kService,       symbol<kRest>},             // 6.10
-    {54,   kService,       police,           "ДПС"},   // 6.11
-    {55,   kService,       symbol<kBed>},              // 6.12
+    {44,   shape::service,       firstAid},                  // 6.1
+    {45,   shape::service,       hospital},                  // 6.2
+    {46,   shape::service,       symbol<kFuel>},             // 6.3
+    {47,   shape::service,       symbol<kWrench>},           // 6.4
+    {48,   shape::service,       symbol<kWash>},             // 6.5
+    {49,   shape::service,       symbol<kPhone>},            // 6.6
+    {50,   shape::service,       symbol<kFood>},             // 6.7
+    {51,   shape::service,       symbol<kWater>},            // 6.8
+    {52,   shape::service,       camping},                   // 6.9
+    {53,   shape::service,       symbol<kRest>},             // 6.10
+    {54,   shape::service,       police,           "ДПС"},   // 6.11
+    {55,   shape::service,       symbol<kBed>},              // 6.12
 };
 // clang-format on
 

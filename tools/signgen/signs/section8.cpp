@@ -287,30 +287,6 @@ void dangerousRoadside(Canvas &c, const Field &f)
     roadsideDrop(c, centred(plate.center(), 36, 16), Ink::Black);
 }
 
-// Service signs: a blue board with the white edge line of every blue board
-// here, the pictogram in the white square at its top, a line of text under
-// it.
-class ServiceSign : public Shape
-{
-public:
-    const char *name() const override { return "service sign"; }
-    QString misfit(QSizeF size) const override { return shape::service.misfit(size); }
-    Field draw(Canvas &c, const QRectF &area) const override
-    {
-        shape::blueBoard.draw(c, area);
-        const double w = area.width();
-        const double m = kProportions.serviceMargin * w;
-        const QRectF square(area.left() + m, area.top() + m, w - 2 * m, w - 2 * m);
-        c.fill(roundedRect(square, kProportions.boardCorner * w / 2), Ink::White);
-        const QRectF box = square.adjusted(m / 2, m / 2, -m / 2, -m / 2);
-        const QRectF caption(area.left() + m, square.bottom() + m / 2, w - 2 * m,
-                             area.bottom() - square.bottom() - m);
-        return {box, caption, area, Ink::Black, Ink::White, {}};
-    }
-};
-
-const ServiceSign kService;
-
 void beach(Canvas &c, const Field &f)
 {
     icon(c, "mdi:swim", f.box.adjusted(1, 3, -1, -3), f.ink);
@@ -418,9 +394,9 @@ const Row kRows[] = {
     {243,  shape::junction,  minorCrossing},                      // 8.10
     {244,  shape::blank,     turnRightOrLeft},                    // 8.11
     {245,  shape::prohibitory, nullptr,            "КОНТРОЛЬ"},   // 8.12
-    {246,  kService,         beach},                              // 8.13
-    {247,  kService,         emergencyRadio,       "КАНАЛ 9"},    // 8.14
-    {248,  kService,         trafficRadio,         "88,3 МГц"},   // 8.15
+    {246,  shape::service,         beach},                              // 8.13
+    {247,  shape::service,         emergencyRadio,       "КАНАЛ 9"},    // 8.14
+    {248,  shape::service,         trafficRadio,         "88,3 МГц"},   // 8.15
     {249,  shape::blueBoard, generalLimits},                      // 8.16
     {250,  shape::blank,     routeVehicles},                      // 8.17
 };
