@@ -86,7 +86,8 @@ done
 
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
     BROWSER DEFAULT_BROWSER WAYLAND_DISPLAY
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 export PATH="$work/bin:$PATH"
 
