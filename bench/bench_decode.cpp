@@ -87,32 +87,8 @@ void DecodeTile(benchmark::State &state)
         headers.push_back(forms::readJpegHeader(p.jpeg).value_or(forms::JpegHeader{}));
     for (auto _ : state) {
         for (std::size_t i = 0; i < pictures().size(); ++i) {
-            QImage bitmap(headers[i].width, headers[i].height, QImage::Format_RGB32);
+            QImage bitmap = forms::newBitmap(headers[i].width, headers[i].height);
             if (!forms::decodeJpeg(pictures()[i].jpeg, bitmap)) {
-                state.SkipWithError("a picture did not decode");
-                return;
-            }
-            benchmark::DoNotOptimize(bitmap.constBits());
-        }
-    }
-    count(state);
-}
-
-// The tile's path with the change prototyped: the same bitmap, its rows
-// decoded off the 16-byte boundaries and copied in.
-void DecodeTileViaScratchRow(benchmark::State &state)
-{
-    if (!ready(state))
-        return;
-    std::vector<forms::JpegHeader> headers;
-    for (const bench::Picture &p : pictures())
-        headers.push_back(forms::readJpegHeader(p.jpeg).value_or(forms::JpegHeader{}));
-    std::vector<unsigned char> scratch;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < pictures().size(); ++i) {
-            QImage bitmap(headers[i].width, headers[i].height, QImage::Format_RGB32);
-            if (!bench::decodeBgrxViaScratchRow(pictures()[i].jpeg, bitmap.bits(),
-                                                std::size_t(bitmap.bytesPerLine()), scratch)) {
                 state.SkipWithError("a picture did not decode");
                 return;
             }
@@ -238,7 +214,6 @@ void ShowSignNullBoxes(benchmark::State &state)
 BENCHMARK(ReadHeaders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadHeadersRaw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeTile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DecodeTileViaScratchRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeRawRgb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeRawBgrx)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeQImageFromData)->Unit(benchmark::kMicrosecond);

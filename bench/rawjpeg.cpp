@@ -1,9 +1,7 @@
 #include "rawjpeg.h"
 
 #include <csetjmp>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include <jpeglib.h>
 
@@ -55,29 +53,6 @@ bool decode(Source &s, J_COLOR_SPACE space, std::vector<unsigned char> &rgb, std
     return true;
 }
 
-bool decodeViaScratch(Source &s, unsigned char *bits, std::size_t bytesPerLine,
-                      std::vector<unsigned char> &scratch)
-{
-    if (setjmp(s.err.jump))
-        return false;
-    jpeg_read_header(&s.cinfo, TRUE);
-    s.cinfo.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&s.cinfo);
-    const std::size_t rowBytes = std::size_t(s.cinfo.output_width) * 4;
-    if (scratch.size() < rowBytes + 32)
-        scratch.resize(rowBytes + 32);
-    // 4 bytes past the first 16-byte boundary in the buffer.
-    const auto base = reinterpret_cast<std::uintptr_t>(scratch.data());
-    unsigned char *row = scratch.data() + ((16 - base % 16) % 16) + 4;
-    while (s.cinfo.output_scanline < s.cinfo.output_height) {
-        unsigned char *out = bits + std::size_t(s.cinfo.output_scanline) * bytesPerLine;
-        jpeg_read_scanlines(&s.cinfo, &row, 1);
-        std::memcpy(out, row, rowBytes);
-    }
-    jpeg_finish_decompress(&s.cinfo);
-    return true;
-}
-
 bool header(Source &s, int &width, int &height)
 {
     if (setjmp(s.err.jump))
@@ -100,13 +75,6 @@ bool decodeRawBgrx(std::span<const std::byte> jpeg, std::vector<unsigned char> &
 {
     Source s(jpeg);
     return decode(s, JCS_EXT_BGRX, bgrx, offset);
-}
-
-bool decodeBgrxViaScratchRow(std::span<const std::byte> jpeg, unsigned char *bits, std::size_t bytesPerLine,
-                             std::vector<unsigned char> &scratch)
-{
-    Source s(jpeg);
-    return decodeViaScratch(s, bits, bytesPerLine, scratch);
 }
 
 bool readRawHeader(std::span<const std::byte> jpeg, int &width, int &height)

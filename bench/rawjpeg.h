@@ -18,12 +18,6 @@ bool decodeRawRgb(std::span<const std::byte> jpeg, std::vector<unsigned char> &r
 // and a bitmap's rows of four-byte pixels mostly do.
 bool decodeRawBgrx(std::span<const std::byte> jpeg, std::vector<unsigned char> &bgrx, std::size_t offset = 0);
 
-// What the tile's decoder would do if it kept clear of those stores: each
-// row decoded into a scratch row 4 bytes off a 16-byte boundary, then copied
-// into the bitmap's row (`bytesPerLine` apart, BGRX).
-bool decodeBgrxViaScratchRow(std::span<const std::byte> jpeg, unsigned char *bits, std::size_t bytesPerLine,
-                             std::vector<unsigned char> &scratch);
-
 // The header alone, the same way.
 bool readRawHeader(std::span<const std::byte> jpeg, int &width, int &height);
 

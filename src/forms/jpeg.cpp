@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -81,6 +82,20 @@ bool decodeInto(Decompressor &d, unsigned char *bits, std::size_t bytesPerLine, 
 }
 
 } // namespace
+
+QImage newBitmap(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    constexpr std::size_t kAlign = 16, kOffset = 4;
+    const std::size_t stride = (std::size_t(width) * 4 + kAlign - 1) / kAlign * kAlign;
+    auto *block =
+        static_cast<unsigned char *>(std::aligned_alloc(kAlign, stride * std::size_t(height) + kAlign));
+    if (!block)
+        return {};
+    const QImageCleanupFunction release = [](void *b) { std::free(b); };
+    return QImage(block + kOffset, width, height, qsizetype(stride), QImage::Format_RGB32, release, block);
+}
 
 std::optional<JpegHeader> readJpegHeader(std::span<const std::byte> data)
 {

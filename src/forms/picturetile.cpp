@@ -27,7 +27,7 @@ void PictureTile::paintEvent(QPaintEvent *)
 {
     if (m_decodes == 0 && m_header) {
         ++m_decodes;
-        m_bitmap = QImage(m_header->width, m_header->height, QImage::Format_RGB32);
+        m_bitmap = newBitmap(m_header->width, m_header->height);
         if (!decodeJpeg(m_jpeg, m_bitmap))
             m_bitmap = QImage();
     }
