@@ -512,6 +512,7 @@ private slots:
         QFETCH(bool, italic);
         auto *label = m_box->findChild<QLabel *>(name);
         QVERIFY(label);
+        label->ensurePolished(); // as opening the box does: only then is it sized to its text
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->size(), label->sizeHint());

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "buildsettings.h"
+#include "label.h"
 #include "picturetile.h"
 
 #include <QIcon>
@@ -75,7 +76,7 @@ TForm2::TForm2(QWidget *parent)
     Image1->move(kPicturePlace);
 
     for (const LabelDef &def : kLabels) {
-        auto *label = new QLabel(QString::fromUtf8(def.text), client());
+        auto *label = new forms::Label(QString::fromUtf8(def.text), client());
         label->setObjectName(QString::fromLatin1(def.name));
         QFont font(QString::fromLatin1(def.font));
         font.setPixelSize(def.pixels);
@@ -86,7 +87,6 @@ TForm2::TForm2(QWidget *parent)
         palette.setColor(label->foregroundRole(), kLabelColour);
         label->setPalette(palette);
         label->move(def.left, def.top);
-        label->adjustSize();
         this->*def.field = label;
     }
 
