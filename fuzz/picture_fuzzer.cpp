@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,8 +15,8 @@ namespace {
 // 65500 x 65500. Past this the bitmap alone would swamp the fuzzer.
 constexpr std::int64_t kMaxPixels = std::int64_t(1) << 20;
 
-// The library writing our rows is not instrumented, so guard bytes behind the
-// bitmap stand in for the redzone it cannot see.
+// The library writing our rows is not instrumented, so guard bytes around
+// the bitmap stand in for the redzones it cannot see.
 constexpr std::size_t kGuard = 64;
 constexpr unsigned char kGuardByte = 0xa5;
 
@@ -25,6 +24,32 @@ constexpr unsigned char kGuardByte = 0xa5;
 {
     __builtin_trap();
 }
+
+// A bitmap laid out as newBitmap lays out a tile's (rows of a multiple of 16
+// bytes, starting 4 bytes past a 16-byte boundary), inside guard bytes.
+struct GuardedBitmap {
+    std::vector<unsigned char> buffer;
+    std::size_t start = 0, size = 0;
+    QImage image;
+
+    GuardedBitmap(int width, int height)
+    {
+        const std::size_t stride = (std::size_t(width) * 4 + 15) / 16 * 16;
+        size = stride * std::size_t(height);
+        buffer.assign(kGuard + 16 + size + kGuard, kGuardByte);
+        const auto base = reinterpret_cast<std::uintptr_t>(buffer.data()) + kGuard;
+        start = std::size_t((base + 15) / 16 * 16 + 4 - reinterpret_cast<std::uintptr_t>(buffer.data()));
+        image = QImage(buffer.data() + start, width, height, qsizetype(stride), QImage::Format_RGB32);
+    }
+    bool guardsIntact() const
+    {
+        auto intact = [](auto from, auto to) {
+            return std::all_of(from, to, [](unsigned char b) { return b == kGuardByte; });
+        };
+        return intact(buffer.begin(), buffer.begin() + std::ptrdiff_t(start)) &&
+               intact(buffer.begin() + std::ptrdiff_t(start + size), buffer.end());
+    }
+};
 
 } // namespace
 
@@ -39,34 +64,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (std::int64_t(header->width) * header->height > kMaxPixels)
         return 0;
 
-    const qsizetype bytesPerLine = qsizetype(header->width) * 4;
-    const std::size_t pixelBytes = std::size_t(bytesPerLine) * std::size_t(header->height);
-    std::vector<unsigned char> buffer(pixelBytes + kGuard, kGuardByte);
-    QImage image(buffer.data(), header->width, header->height, bytesPerLine, QImage::Format_RGB32);
-    if (image.isNull())
+    GuardedBitmap guarded(header->width, header->height);
+    if (guarded.image.isNull())
         return 0;
-    const bool decoded = forms::decodeJpeg(bytes, image);
-    if (image.constBits() != buffer.data())
+    const unsigned char *const where = guarded.image.constBits();
+    const bool decoded = forms::decodeJpeg(bytes, guarded.image);
+    if (guarded.image.constBits() != where)
         fail(); // the decoder must write where the bitmap lies, not into a copy
-    if (std::any_of(buffer.begin() + std::ptrdiff_t(pixelBytes), buffer.end(),
-                    [](unsigned char b) { return b != kGuardByte; }))
+    if (!guarded.guardsIntact())
         fail();
 
+    // The tile's own bitmap, as it paints it.
+    QImage tile = forms::newBitmap(header->width, header->height);
+    if (tile.isNull())
+        return 0;
+    if (tile.size() != guarded.image.size() || tile.format() != QImage::Format_RGB32 ||
+        tile.bytesPerLine() != guarded.image.bytesPerLine() ||
+        reinterpret_cast<std::uintptr_t>(tile.constBits()) % 16 != 4)
+        fail();
+    tile.fill(0x005a5a5a);
+    if (forms::decodeJpeg(bytes, tile) != decoded)
+        fail();
     if (!decoded)
         return 0;
 
     // A decode that succeeds has written every pixel, as RGB32 wants them
-    // (the fourth byte 0xff), and the same ones each time: a second decode
-    // over different fill must give the same bitmap.
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+    // (the fourth byte 0xff), and the same ones each time: the second decode,
+    // over different fill, must give the same bitmap.
+    for (int y = 0; y < tile.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(guarded.image.constScanLine(y));
+        for (int x = 0; x < tile.width(); ++x)
             if (qAlpha(row[x]) != 0xff)
                 fail();
     }
-    QImage again(header->width, header->height, QImage::Format_RGB32);
-    again.fill(0x005a5a5a);
-    if (!forms::decodeJpeg(bytes, again) || again != image)
+    if (tile != guarded.image)
         fail();
 
     // A bitmap of any other size or format is refused before a pixel is written.
