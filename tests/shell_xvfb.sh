@@ -12,15 +12,8 @@ set -euo pipefail
 
 probe=$1 program=$2 home=$3 mail=$4
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null ||
-        fail "$tool is not installed (Debian packages xvfb, xdotool); this test needs a real X display"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+need_tools Xvfb:xvfb xdotool:xdotool
 
 work=$(mktemp -d -t ladevir-shell.XXXXXX)
 xvfb=
@@ -36,47 +29,9 @@ trap cleanup EXIT
 # target still arrives as one argument.
 cwd="$work/cur dir"
 calls="$work/calls"
-mkdir -p "$work/bin" "$cwd" "$calls"
-cat >"$work/bin/xdg-open" <<EOF
-#!/bin/sh
-# One file per call, renamed into place whole: calls may overlap.
-tmp=\$(mktemp "$calls/.call.XXXXXX")
-{ echo "\$#"; for a in "\$@"; do echo "\$a"; done; } >"\$tmp"
-mv "\$tmp" "$calls/call.\$(date +%s%N).\$\$"
-EOF
-chmod +x "$work/bin/xdg-open"
-
-# Xvfb picks a free display itself and writes its number to the descriptor.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-
-# Only what this test sets decides which opener Qt picks.
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
-    BROWSER DEFAULT_BROWSER WAYLAND_DISPLAY SNAP FLATPAK_ID
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export PATH="$work/bin:$PATH"
-
-# Under the sanitizers, the X11 platform brings two faults of system libraries
-# that are not ours: libxkbcommon-x11 hands strndup a buffer without its NUL
-# (caught only by strict string checks), and libdbus keeps a buffer to the end.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    supp="$work/lsan.supp"
-    if [[ $LSAN_OPTIONS =~ (^|:)suppressions=([^:]*) ]]; then
-        cat "${BASH_REMATCH[2]}" >"$supp"
-    fi
-    echo "leak:libdbus-1.so" >>"$supp"
-    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$supp"
-fi
+mkdir -p "$cwd"
+fake_xdg_open "$work/bin" "$calls"
+start_xvfb 1024x768x24
 
 # Still running, not merely waiting to be reaped.
 running() {

@@ -19,15 +19,8 @@ layout=$1 program=$2 home=$3 mail=$4
 # picture whose line ends in "!.".
 tiles=(3 62 68 110 156 44 197 245)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb:xvfb xdotool:xdotool xclip:xclip; do
-    command -v "${tool%%:*}" >/dev/null ||
-        fail "${tool%%:*} is not installed (Debian package ${tool#*:}); this test needs it to drive a real X window"
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
+need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip
 
 work=$(mktemp -d -t ladevir-realwindow.XXXXXX)
 xvfb=
@@ -38,13 +31,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Under the sanitizers the X11 platform brings a fault of a system library:
-# libxkbcommon-x11 hands strndup a buffer without its NUL, which only the
-# strict string checks object to. Ours stay checked in the offscreen suite.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
 
 # Where things are, and what the boxes should hold.
 mkdir -p "$work/expected"
@@ -65,31 +51,9 @@ done <"$work/layout"
 
 # A fake xdg-open first on PATH records each call, one file per call.
 calls="$work/calls"
-mkdir -p "$work/bin" "$work/cwd" "$calls"
-cat >"$work/bin/xdg-open" <<EOF
-#!/bin/sh
-tmp=\$(mktemp "$calls/.call.XXXXXX")
-{ echo "\$#"; for a in "\$@"; do echo "\$a"; done; } >"\$tmp"
-mv "\$tmp" "$calls/call.\$(date +%s%N).\$\$"
-EOF
-chmod +x "$work/bin/xdg-open"
-
-# Xvfb picks a free display itself and writes its number to the descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
-    BROWSER DEFAULT_BROWSER WAYLAND_DISPLAY
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-export QT_QPA_PLATFORM=xcb
-export PATH="$work/bin:$PATH"
+mkdir -p "$work/cwd"
+fake_xdg_open "$work/bin" "$calls"
+start_xvfb 1280x1024x24
 
 (cd "$work/cwd" && exec "$program") >"$work/app.log" 2>&1 &
 app=$!
