@@ -7,25 +7,14 @@
 #include "pagecontrol.h"
 #include "picturetile.h"
 #include "shell.h"
+#include "support.h"
 
 #include <QLabel>
 #include <QtTest>
 
 namespace {
 
-struct NullShell final : forms::Shell {
-    void open(const QString &) override {}
-};
-
-QStringList linesOf(int tile)
-{
-    const catalogue::Figure &f = *catalogue::entryOf(tile)->figure;
-    QStringList lines{QString::fromStdString(catalogue::captionLine(f))};
-    for (std::string_view l : f.lines)
-        if (!l.empty())
-            lines << QString::fromUtf8(l.data(), qsizetype(l.size()));
-    return lines;
-}
+using support::linesOf;
 
 // Overlaps that the board design has on purpose; everything else is a fault.
 bool overlapAllowed(const QString &a, const QString &b)
@@ -55,7 +44,7 @@ class TestBoards : public QObject
 {
     Q_OBJECT
 
-    NullShell m_shell;
+    support::NullShell m_shell;
     std::unique_ptr<TForm1> m_form;
 
     forms::PictureTile *tile(int n) const
@@ -100,7 +89,7 @@ private slots:
         QCOMPARE(m_form->boxOf(section)->lines(), linesOf(tile));
         for (int s = 1; s <= catalogue::kSectionCount; ++s)
             if (s != section)
-                QCOMPARE(m_form->boxOf(s)->lines(), QStringList{QStringLiteral("Описание знака!!!")});
+                QCOMPARE(m_form->boxOf(s)->lines(), support::kPrompt);
     }
 
     void aTileOfSection6FillsMemo2()
@@ -123,7 +112,7 @@ private slots:
                             page->mapTo(m_form.get(), tile(2)->geometry().center()));
         clickAt(page, first->geometry().center(), Qt::RightButton);
         clickAt(page, QPoint(400, 420));
-        QCOMPARE(m_form->boxOf(1)->lines(), QStringList{QStringLiteral("Описание знака!!!")});
+        QCOMPARE(m_form->boxOf(1)->lines(), support::kPrompt);
     }
 
     // Label 4 lies over the bottom row of tile 4: a click there reaches the label, which does nothing.
@@ -135,7 +124,7 @@ private slots:
         QVERIFY(!both.isEmpty());
         QCOMPARE(label->parentWidget()->childAt(both.center()), label);
         clickAt(label->parentWidget(), both.center());
-        QCOMPARE(m_form->boxOf(1)->lines(), QStringList{QStringLiteral("Описание знака!!!")});
+        QCOMPARE(m_form->boxOf(1)->lines(), support::kPrompt);
     }
 
     // Tile 156 covers a corner of tile 155: the click goes to the one on top.

@@ -4,6 +4,7 @@
 #include "memo.h"
 #include "pagecontrol.h"
 #include "shell.h"
+#include "support.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -12,11 +13,7 @@
 
 namespace {
 
-struct NullShell final : forms::Shell {
-    void open(const QString &) override {}
-};
-
-const QStringList kPrompt{QStringLiteral("Описание знака!!!")};
+using support::kPrompt;
 
 } // namespace
 
@@ -24,7 +21,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    NullShell m_shell;
+    support::NullShell m_shell;
     std::unique_ptr<TForm1> m_form;
 
     forms::Memo *memo(const char *name) const

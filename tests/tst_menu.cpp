@@ -9,6 +9,7 @@
 #include "pagecontrol.h"
 #include "picturetile.h"
 #include "shell.h"
+#include "support.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -24,10 +25,7 @@
 
 namespace {
 
-struct RecordingShell final : forms::Shell {
-    QStringList targets;
-    void open(const QString &target) override { targets << target; }
-};
+using support::RecordingShell;
 
 // What QDesktopServices hands on, caught before it reaches the desktop.
 class UrlRecorder : public QObject

@@ -14,6 +14,7 @@
 #include "pagecontrol.h"
 #include "picturetile.h"
 #include "shell.h"
+#include "support.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -43,24 +44,11 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-struct RecordingShell final : forms::Shell {
-    QStringList opened;
-    void open(const QString &target) override { opened << target; }
-};
-
 constexpr int kWarmUpEvents = 2000;
 
-const QStringList kPrompt{QStringLiteral("Описание знака!!!")};
-
-QStringList linesOf(int tile)
-{
-    const catalogue::Figure &f = *catalogue::entryOf(tile)->figure;
-    QStringList lines{QString::fromStdString(catalogue::captionLine(f))};
-    for (std::string_view l : f.lines)
-        if (!l.empty())
-            lines << QString::fromUtf8(l.data(), qsizetype(l.size()));
-    return lines;
-}
+using support::kPrompt;
+using support::linesOf;
+using support::RecordingShell;
 
 // Bytes the program holds on the heap right now. Under AddressSanitizer freed
 // blocks wait in quarantine, so ask its allocator; otherwise glibc's.
@@ -375,9 +363,9 @@ class TestSoak : public QObject
                                     .arg(m_form->boxOf(s)->lines().join(QLatin1Char('/')))
                                     .arg(context(event))));
         QVERIFY2(m_form->PageControl1->currentIndex() == m_expectedPage, qPrintable(context(event)));
-        QVERIFY2(m_shell.opened == m_expectedOpened, qPrintable(context(event)));
+        QVERIFY2(m_shell.targets == m_expectedOpened, qPrintable(context(event)));
         // Checked: let neither list grow over the run, so the heap measures the program alone.
-        m_shell.opened.clear();
+        m_shell.targets.clear();
         m_expectedOpened.clear();
     }
 

@@ -13,6 +13,7 @@
 // and writes into DIR what each box should then hold, every line followed by
 // a line break: prompt.txt, and TILE.txt for each tile asked for.
 
+#include "../support.h"
 #include "Unit1.h"
 #include "boards.h"
 #include "memo.h"
@@ -27,10 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-struct NullShell final : forms::Shell {
-    void open(const QString &) override {}
-};
 
 bool write(const QString &path, const QByteArray &text)
 {
@@ -77,7 +74,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     forms::installFontSubstitutes();
-    NullShell shell;
+    support::NullShell shell;
     TForm1 form(shell);
     form.show();
     QCoreApplication::processEvents();
