@@ -15,15 +15,7 @@ probe=$1 program=$2 home=$3 mail=$4
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 need_tools Xvfb:xvfb xdotool:xdotool
 
-work=$(mktemp -d -t ladevir-shell.XXXXXX)
-xvfb=
-app=
-cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+new_session shell
 
 # A bare name is taken from the current directory; a space in it shows the
 # target still arrives as one argument.

@@ -1,11 +1,26 @@
-# Shared by the tests that need a real X display: a private Xvfb, a fake
-# xdg-open that records its calls, and an environment in which only the test
-# decides which opener Qt picks. Source it; the caller owns `work`, `xvfb`
-# and the clean-up trap.
+# Shared by the tests that need a real X display: a scratch folder, a
+# private Xvfb, a fake xdg-open that records its calls, and an environment in
+# which only the test decides which opener Qt picks. Source it, then call
+# new_session first; the program under test goes in `app` when started.
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# new_session NAME: `work`, a scratch folder that goes, with Xvfb and the
+# program, when the test ends however it ends.
+new_session() {
+    work=$(mktemp -d -t "ladevir-$1.XXXXXX")
+    xvfb=
+    app=
+    trap 'end_session' EXIT
+}
+
+end_session() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
 }
 
 # need_tools TOOL:PACKAGE...: a missing tool fails the test; it never skips.

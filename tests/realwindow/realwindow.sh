@@ -22,15 +22,7 @@ tiles=(3 62 68 110 156 44 197 245)
 source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
 need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip
 
-work=$(mktemp -d -t ladevir-realwindow.XXXXXX)
-xvfb=
-app=
-cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+new_session realwindow
 
 # Where things are, and what the boxes should hold.
 mkdir -p "$work/expected"
