@@ -622,15 +622,17 @@ void roadWorks(Canvas &c, const Field &f)
 {
     const Units u(f);
     const Ink k = f.ink;
-    // A worker facing right, digging into a heap of earth.
-    u.disc(c, 1.0, -9.2, 2.7, k);                                                    // head
-    u.line(c, {{-1.0, -4.8}, {-2.6, 3.4}}, 4.4, k);                                  // body
-    u.line(c, {{-2.6, 3.4}, {1.0, 7.6}, {1.0, 12.0}}, 3.2, k);                       // front leg
-    u.line(c, {{-2.8, 3.6}, {-7.6, 12.0}}, 3.2, k);                                  // back leg
-    u.line(c, {{-1.0, -4.0}, {3.2, -0.4}, {5.4, 2.8}}, 2.4, k);                      // arms
-    u.line(c, {{-0.6, -1.8}, {9.4, 8.6}}, 1.5, k, Qt::FlatCap);                      // handle
-    u.fill(c, polygonPath({{7.8, 9.2}, {10.6, 6.6}, {13.0, 9.4}, {10.6, 11.6}}), k); // blade
-    u.fill(c, polygonPath({{7.0, 12.5}, {14.0, 4.2}, {19.4, 12.5}}), k);             // heap
+    // A worker facing left, bent over his shovel, its blade in the heap of
+    // earth in front of him; the back leg straight, the front one bent.
+    u.fill(c, polygonPath({{-13.6, 12.6}, {-10.4, 8.6}, {-7.6, 7.4}, {-5.2, 8.8}, {-2.6, 12.6}}), k); // heap
+    u.disc(c, 0.6, -8.4, 2.7, k);                                                                     // head
+    u.line(c, {{2.4, -4.6}, {6.2, 2.2}}, 4.6, k);                                                     // body
+    u.line(c, {{6.0, 2.4}, {2.6, 7.0}, {1.6, 12.4}}, 3.2, k);    // front leg
+    u.line(c, {{6.4, 2.4}, {10.2, 12.4}}, 3.2, k);               // back leg
+    u.line(c, {{2.0, -4.0}, {-1.2, -0.8}, {-0.8, 2.8}}, 2.4, k); // front arm, low on the shaft
+    u.line(c, {{3.0, -3.4}, {4.4, -0.4}}, 2.4, k);               // back arm, at the top of it
+    u.line(c, {{5.0, -1.2}, {-5.4, 8.2}}, 1.5, k, Qt::FlatCap);  // shaft
+    u.fill(c, polygonPath({{-4.2, 7.4}, {-6.8, 5.4}, {-9.2, 8.2}, {-6.6, 10.2}}), k); // blade
 }
 
 void cattle(Canvas &c, const Field &f)

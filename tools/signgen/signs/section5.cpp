@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace signgen {
@@ -357,6 +358,28 @@ void parking(Canvas &c, const Field &f)
 
 // ---- 5.16-5.19: crossings, dead ends -----------------------------------------
 
+// A walker in profile striding to the right (mirrored: to the left), fitted
+// to the height of box: the head and shoulders ahead of the hips, a long
+// stride and the arms swinging, so that the way he goes shows at 1:1.
+void walker(Canvas &c, const QRectF &box, bool mirrored)
+{
+    const double s = box.height() / 23;
+    const QPointF hips(box.center().x() - (mirrored ? -1.2 : 1.2) * s, box.top() + 13.9 * s);
+    const auto at = [&](double x, double y) { return hips + QPointF(mirrored ? -x : x, y) * s; };
+    const auto limb = [&](std::initializer_list<QPointF> points, double width) {
+        QPolygonF line;
+        for (const QPointF &p : points)
+            line << at(p.x(), p.y());
+        polyline(c, line, width * s, Ink::Black, Qt::RoundCap);
+    };
+    c.fill(circle(at(4.2, -11.2), 2.4 * s), Ink::Black);              // head, well ahead
+    limb({{3.0, -7.8}, {0, -1.0}}, 3.8);                              // body, leaning into the stride
+    limb({{0.2, -1.0}, {3.6, 3.8}, {6.0, 8.8}, {8.4, 8.8}}, 2.6);     // front leg, toes forward
+    limb({{-0.2, -1.0}, {-2.6, 4.0}, {-5.6, 7.6}, {-4.2, 8.8}}, 2.6); // back leg, heel up
+    limb({{3.2, -6.8}, {5.6, -3.8}, {8.0, -3.2}}, 2.0);               // front arm, forward
+    limb({{2.2, -6.8}, {-0.8, -3.6}, {-2.8, -1.2}}, 2.0);             // back arm, swung back
+}
+
 // The white triangle with the walker on the zebra; mirrored for the left-hand sign.
 void crossing(Canvas &c, const Field &f, bool mirrored)
 {
@@ -372,8 +395,7 @@ void crossing(Canvas &c, const Field &f, bool mirrored)
         const double x = apex.x() - 0.33 * side + i * 0.19 * side;
         c.fill(roundedRect(QRectF(x, base - stripeH, 0.1 * side, stripeH), 0), Ink::Black);
     }
-    icon(c, "temaki:pedestrian", QRectF(apex.x() - 0.22 * side, apex.y() + 0.22 * h, 0.44 * side, 0.6 * h),
-         Ink::Black, mirrored);
+    walker(c, QRectF(apex.x() - 0.22 * side, apex.y() + 0.17 * h, 0.44 * side, 0.63 * h), mirrored);
 }
 
 void crossingRight(Canvas &c, const Field &f)

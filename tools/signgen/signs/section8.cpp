@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 #include "core/proportions.h"
 #include "core/rows.h"
+#include "signs/section1_pictograms.h"
 #include "signs/section78_pictograms.h"
 
 #include <QFontMetricsF>
@@ -253,35 +254,14 @@ void minorCrossing(Canvas &c, const Field &f)
     junction(c, f, {.left = true, .right = true});
 }
 
-// A road worker digging: his shovel in the heap on the left.
-void roadWorks(Canvas &c, const QRectF &box, Ink ink)
-{
-    const double u = box.height() / 18;
-    const auto at = [&](double x, double y) { return QPointF(box.left() + x * u, box.top() + y * u); };
-    QPainterPath heap;
-    heap.moveTo(at(0, 18));
-    heap.cubicTo(at(1.5, 12), at(7, 11.5), at(10, 18));
-    heap.closeSubpath();
-    c.fill(heap, ink);
-    c.fill(circle(at(17.2, 2.6), 2.3 * u), ink);
-    polyline(c, QPolygonF{at(16.8, 5.5), at(14.6, 11.2)}, 3.2 * u, ink, Qt::RoundCap);
-    polyline(c, QPolygonF{at(14.6, 11), at(12.4, 14.2), at(12.6, 18)}, 2.2 * u, ink);
-    polyline(c, QPolygonF{at(15, 11), at(18.2, 14.4), at(19.4, 18)}, 2.2 * u, ink);
-    polyline(c, QPolygonF{at(16.2, 6.6), at(13.2, 9.4), at(10.8, 10.8)}, 1.6 * u, ink, Qt::RoundCap);
-    bar(c, at(19.6, 5.2), at(8.4, 14.4), 1.2 * u, ink);
-    QPainterPath blade;
-    blade.addPolygon(QPolygonF{at(9.6, 13.2), at(6.4, 13.6), at(5.8, 16.8), at(8.8, 16.6)});
-    blade.closeSubpath();
-    c.fill(blade, ink);
-}
-
 // Road works with the plate of the dangerous roadside under it.
 void dangerousRoadside(Canvas &c, const Field &f)
 {
     const QRectF t = f.sign;
     const double side = t.width(), high = std::round(side * std::numbers::sqrt3 / 2);
-    const Field warning = shape::warning.draw(c, QRectF(t.left(), t.top(), side, high));
-    roadWorks(c, warning.box.adjusted(0, -2, 0, 1), Ink::Black);
+    const Field triangle = shape::warning.draw(c, QRectF(t.left(), t.top(), side, high));
+    // The same worker as on 1.23 alone.
+    warning::roadWorks(c, triangle);
     const QRectF plate(t.left() + 6, t.bottom() - 22, side - 12, 22);
     shape::plate.draw(c, plate);
     roadsideDrop(c, centred(plate.center(), 36, 16), Ink::Black);
