@@ -68,6 +68,13 @@ TextStyle textStyle(const Field &f, double cap, Ink ink = Ink::Black)
     return {.face = Face::NarrowBold, .capHeight = cap * diameter(f), .ink = ink};
 }
 
+// A face at a whole pixel size: the canvas rounds cap height over the face's
+// ratio to the pixel size, so this product gives exactly pixelSize.
+TextStyle pixelStyle(Face face, int pixelSize, Ink ink)
+{
+    return {.face = face, .capHeight = pixelSize * capRatio(face), .ink = ink};
+}
+
 // --- 3.1, 3.2 and the vehicles
 
 void noEntry(Canvas &c, const Field &f)
@@ -146,7 +153,8 @@ void width(Canvas &c, const Field &f)
 void length(Canvas &c, const Field &f)
 {
     s346::lorryWithTrailer(c, boxAt(f, 0, -0.15, 0.66, 0.22), f.ink);
-    c.text(boxAt(f, 0, 0.1, 0.6, 0.2), f.text, textStyle(f, 0.18));
+    // The wider face at the same height: its м is open enough to read.
+    c.text(boxAt(f, 0, 0.1, 0.6, 0.2), f.text, pixelStyle(Face::SansBold, 10, f.ink));
     const double d = diameter(f);
     s346::measure(c, at(f, -0.25, 0).x(), at(f, 0.25, 0).x(), at(f, 0, 0.26).y(), 0.09 * d, f.ink, true);
 }
@@ -156,7 +164,7 @@ void distance(Canvas &c, const Field &f)
     // The gap to keep behind a lorry: the number over a line with heads
     // at both ends and no end ticks, which 3.15's length has.
     s346::lorry(c, boxAt(f, 0, -0.17, 0.46, 0.23), f.ink);
-    c.text(boxAt(f, 0, 0.07, 0.6, 0.2), f.text, textStyle(f, 0.18));
+    c.text(boxAt(f, 0, 0.07, 0.6, 0.2), f.text, pixelStyle(Face::SansBold, 10, f.ink));
     const double d = diameter(f);
     s346::measure(c, at(f, -0.26, 0).x(), at(f, 0.26, 0).x(), at(f, 0, 0.25).y(), 0.1 * d, f.ink, false);
 }
@@ -165,6 +173,9 @@ void distance(Canvas &c, const Field &f)
 
 void customs(Canvas &c, const Field &f)
 {
+    // Seven letters across a 31 px field leave about 4 px a letter whatever
+    // the face: condensed at 9 px they keep the most height without touching
+    // the ring, which reads better than an unsqueezed 8 px.
     c.text(boxAt(f, 0, 0, 0.78, 0.2), f.text,
            {.face = Face::NarrowBold, .capHeight = 0.16 * diameter(f), .ink = f.ink, .stretch = 82});
 }

@@ -56,15 +56,17 @@ void distanceLeft(Canvas &c, const Field &f)
 }
 
 // The distance from give way to the stop sign at the junction: the stop
-// octagon above, the distance below.
+// octagon above, the distance below. The octagon takes all the height the
+// distance leaves, so that its word gets a size that reads.
 void distanceToStop(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
-    const double d = 0.5 * s.width();
-    const QRectF octagon(s.center().x() - d / 2, s.top() + 3, d, d);
+    const double d = 25;
+    const QRectF octagon(s.center().x() - d / 2, s.top() + 2, d, d);
     const Field stop = shape::stop.draw(c, octagon);
-    words(c, stop.caption, QStringLiteral("СТОП"), 0, Ink::White);
-    words(c, QRectF(s.left(), octagon.bottom(), s.width(), s.bottom() - octagon.bottom()), f.text, 8);
+    wordsAt(c, stop.caption, QStringLiteral("СТОП"), Face::NarrowBold, 9, Ink::White);
+    wordsAt(c, QRectF(s.left(), octagon.bottom(), s.width(), s.bottom() - 1 - octagon.bottom()), f.text,
+            Face::NarrowBold, 10);
 }
 
 // The length of the zone between up-and-down arrows.
@@ -86,7 +88,7 @@ void zoneStarts(Canvas &c, const Field &f)
     const QRectF s = f.sign;
     const double x = s.center().x();
     arrowTo(c, {x, s.top() + 25}, {x, s.top() + 3}, 2.6, 9, 7, Ink::Black);
-    words(c, QRectF(s.left(), s.top() + 25.5, s.width(), 9), f.text, kSmallCap);
+    wordsAt(c, QRectF(s.left(), s.top() + 25.5, s.width(), 9), f.text, Face::NarrowBold, 10);
 }
 
 void zoneEnds(Canvas &c, const Field &f)
@@ -208,14 +210,24 @@ void smallText(Canvas &c, const Field &f)
     wordsIn(c, f.box, f.text, 7);
 }
 
-// Two periods, one above the other.
+// The hours across the whole plate, at the largest size that fits them
+// unsqueezed.
+void hours(Canvas &c, const Field &f)
+{
+    wordsAt(c, f.sign, f.text, Face::NarrowBold, 9);
+}
+
+// Two periods, one above the other, their baselines on whole rows with a
+// clear row between each line and the edge.
 void twoPeriods(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
     const QString text = f.text;
     const qsizetype nl = text.indexOf(QLatin1Char('\n'));
-    wordsIn(c, QRectF(s.left() + 1.5, s.top() + 2, s.width() - 3, 7.5), text.left(nl), kSmallCap);
-    wordsIn(c, QRectF(s.left() + 1.5, s.top() + 10.5, s.width() - 3, 7.5), text.mid(nl + 1), kSmallCap);
+    const Qt::Alignment align = Qt::AlignHCenter | Qt::AlignBottom;
+    wordsAt(c, QRectF(s.left(), s.top(), s.width(), 9), text.left(nl), Face::SansBold, 9, Ink::Black, align);
+    wordsAt(c, QRectF(s.left(), s.top(), s.width(), 18), text.mid(nl + 1), Face::SansBold, 9, Ink::Black,
+            align);
 }
 
 // A day pictogram on the left, the hours beside it.
@@ -223,7 +235,7 @@ void daysAndHours(Canvas &c, const Field &f, void (*days)(Canvas &, const QRectF
 {
     const QRectF s = f.sign;
     days(c, QRectF(s.left() + 2.5, s.center().y() - 5, 8, 10), Ink::Black);
-    wordsIn(c, QRectF(s.left() + 11, s.top(), s.width() - 12.5, s.height()), f.text, kSmallCap);
+    wordsAt(c, QRectF(s.left() + 11, s.top(), s.width() - 12.5, s.height()), f.text, Face::SansBold, 11);
 }
 
 void workingHours(Canvas &c, const Field &f)
@@ -351,19 +363,24 @@ void alongHalf(Canvas &c, const Field &f)
     fromAbove(c, f, 0, false);
 }
 
-// A car whose exhaust is struck out: parked with the engine off.
+// A car whose exhaust is struck out: parked with the engine off. The smoke
+// is an outlined cloud rising off the tailpipe, not a solid mass at bumper
+// height, which with the stroke through it read as something in tow.
 void engineOff(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
-    car(c, QRectF(s.left() + 3, s.top() + 5, 20, 11), Ink::Black);
-    // Puffs of smoke behind the car, rising away from it.
-    for (const auto &[x, y, r] :
-         {std::tuple{25.5, 13.0, 1.9}, std::tuple{29.0, 10.5, 2.4}, std::tuple{33.0, 7.5, 2.8}})
-        c.fill(circle({s.left() + x, s.top() + y}, r), Ink::Black);
-    // The stroke through them keeps a white edge, or it would vanish in the black.
-    const QPointF from(s.left() + 23.5, s.top() + 3.5), to(s.left() + 36, s.top() + 16.5);
-    bar(c, from, to, 3.2, Ink::White);
-    bar(c, from, to, 1.4, Ink::Black);
+    car(c, QRectF(s.left() + 2, s.top() + 6.5, 19, 10), Ink::Black);
+    const std::tuple<double, double, double> puffs[] = {
+        {25.0, 12.6, 2.6}, {29.2, 9.0, 3.6}, {34.0, 11.2, 3.0}};
+    QPainterPath outer, inner;
+    for (const auto &[x, y, r] : puffs) {
+        outer = outer.united(circle({s.left() + x, s.top() + y}, r));
+        inner = inner.united(circle({s.left() + x, s.top() + y}, r - 1.4));
+    }
+    c.fill(outer, Ink::Black);
+    c.fill(inner, Ink::White);
+    const QPointF from(s.left() + 23, s.top() + 3), to(s.left() + 37, s.top() + 17);
+    bar(c, from, to, 1.7, Ink::Black);
 }
 
 // Banknotes and a coin: the service costs money.
@@ -457,7 +474,9 @@ void goodsClass(Canvas &c, const Field &f)
     QPolygonF diamond{{o.x(), o.y() - r}, {o.x() + r, o.y()}, {o.x(), o.y() + r}, {o.x() - r, o.y()}};
     c.fill(offsetConvex(insetConvex(diamond, 0.5), 0.5), Ink::Black);
     c.fill(offsetConvex(insetConvex(diamond, 1.9), 0.2), Ink::White);
-    words(c, centred({o.x(), o.y() + 2.5}, 8, 6), f.text, kSmallCap);
+    // The number in the middle, where the diamond is widest, at the size
+    // whose stem lands on whole pixels.
+    wordsAt(c, centred(o, 8, 8), f.text, Face::SansBold, 11);
 }
 
 // clang-format off
@@ -468,7 +487,7 @@ const Row kRows[] = {
     {186,  shape::plate, distanceRight,      "200 м"},        // 7.1.3
     {187,  shape::plate, distanceLeft,       "200 м"},        // 7.1.4
     {188,  shape::plate, zoneLength,         "100 м"},        // 7.2.1
-    {189,  shape::plate, zoneStarts,         "20 м"},         // 7.2.2
+    {189,  shape::plate, zoneStarts,         "20м"},          // 7.2.2
     {190,  shape::plate, zoneEnds},                           // 7.2.3
     {191,  shape::plate, zoneGoesOn},                         // 7.2.4
     {192,  shape::plate, facadeLeft,         "15 м"},         // 7.2.5
@@ -487,10 +506,10 @@ const Row kRows[] = {
     {205,  shape::plate, holidays},                           // 7.5.1
     {206,  shape::plate, workingDays},                        // 7.5.2
     {207,  shape::plate, smallText,          "ПН СР ПТ"},     // 7.5.3
-    {208,  shape::plate, smallText,          "8.00-17.30"},   // 7.5.4
-    {209,  shape::plate, twoPeriods,         "8.00-11.30\n14.00-18.00"}, // 7.5.5
-    {210,  shape::plate, workingHours,       "8.00-17.30"},   // 7.5.6
-    {211,  shape::plate, holidayHours,       "8.00-17.30"},   // 7.5.7
+    {208,  shape::plate, hours,              "8.00-17.30"},   // 7.5.4
+    {209,  shape::plate, twoPeriods,         "8-12\n14-18"},  // 7.5.5
+    {210,  shape::plate, workingHours,       "8-17"},         // 7.5.6
+    {211,  shape::plate, holidayHours,       "9-18"},         // 7.5.7
     {212,  shape::plate, onCarriageway},                      // 7.6.1
     {213,  shape::plate, onPavement},                         // 7.6.2
     {214,  shape::plate, halfOnPavement},                     // 7.6.3

@@ -28,6 +28,15 @@ double wordsWidth(const QString &text, double capHeight, int stretch)
     return QFontMetricsF(font(Face::NarrowBold, px, stretch)).horizontalAdvance(text);
 }
 
+void wordsAt(Canvas &c, const QRectF &box, const QString &text, Face face, int pixelSize, Ink ink,
+             Qt::Alignment align)
+{
+    // The canvas picks the pixel size nearest cap height over the face's
+    // ratio: asking for exactly that product gets exactly this size.
+    c.text(box, text,
+           TextStyle{.face = face, .capHeight = pixelSize * capRatio(face), .ink = ink, .align = align});
+}
+
 int stretchToFit(const QString &text, double capHeight, double width)
 {
     int stretch = 100;

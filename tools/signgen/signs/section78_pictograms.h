@@ -19,6 +19,10 @@ void words(Canvas &canvas, const QRectF &box, const QString &text, double capHei
 double wordsWidth(const QString &text, double capHeight, int stretch = 100);
 // The widest stretch, down to a condensed 70 %, at which the text fits width.
 int stretchToFit(const QString &text, double capHeight, double width);
+// A text in face at a whole pixel size, never condensed: on these plates a
+// squeezed outline blurs its stems, so a short text gets a larger size instead.
+void wordsAt(Canvas &canvas, const QRectF &box, const QString &text, Face face, int pixelSize,
+             Ink ink = Ink::Black, Qt::Alignment align = Qt::AlignCenter);
 // A text at a cap height, condensed as far as it must be to fit box.
 void wordsIn(Canvas &canvas, const QRectF &box, const QString &text, double capHeight, Ink ink = Ink::Black,
              Qt::Alignment align = Qt::AlignCenter);
