@@ -465,18 +465,18 @@ void exceptDisabled(Canvas &c, const Field &f)
     icon(c, "mdi:wheelchair", QRectF(s.right() - 15, s.top() + 3, 12, 14), Ink::Black);
 }
 
-// The diamond label of a class of dangerous goods, its number at the foot.
+// The diamond label of a class of dangerous goods, with its number.
 void goodsClass(Canvas &c, const Field &f)
 {
     const QRectF s = f.sign;
     const QPointF o = s.center();
-    const double r = 8;
+    const double r = 8.5;
     QPolygonF diamond{{o.x(), o.y() - r}, {o.x() + r, o.y()}, {o.x(), o.y() + r}, {o.x() - r, o.y()}};
     c.fill(offsetConvex(insetConvex(diamond, 0.5), 0.5), Ink::Black);
-    c.fill(offsetConvex(insetConvex(diamond, 1.9), 0.2), Ink::White);
-    // The number in the middle, where the diamond is widest, at the size
-    // whose stem lands on whole pixels.
-    wordsAt(c, centred(o, 8, 8), f.text, Face::SansBold, 11);
+    c.fill(offsetConvex(insetConvex(diamond, 1.6), 0.2), Ink::White);
+    // The diamond as tall as the plate allows, its edge thin, and the number
+    // in the middle, where the diamond is widest, in the heaviest face.
+    wordsAt(c, centred(o, 8, 8), f.text, Face::CondensedBold, 11);
 }
 
 // clang-format off
