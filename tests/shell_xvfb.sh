@@ -25,13 +25,6 @@ mkdir -p "$cwd"
 fake_xdg_open "$work/bin" "$calls"
 start_xvfb 1024x768x24
 
-# Still running, not merely waiting to be reaped.
-running() {
-    local state
-    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
-    [[ $state != Z* ]]
-}
-
 seen=0
 # Waits for the next call of xdg-open and checks it had exactly one argument, $1.
 expect_call() {
@@ -71,10 +64,9 @@ for target in Help.chm "$home" "$mail"; do
 done
 
 # 2. The program: its keys, the modal about box, and the end of the run.
-(cd "$cwd" && exec "$program") >"$work/app.log" 2>&1 &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
-    fail "the main window did not appear: $(cat "$work/app.log")"
+start_app "$cwd" "$program"
+wait_window window "the main window"
+expect_title "$window" "Ладевир РФ 2006" "the main window"
 # Without a window manager the window gets the keyboard when clicked.
 xdotool mousemove --window "$window" 400 300 click 1
 for _ in $(seq 50); do
@@ -91,8 +83,8 @@ xdotool key Insert
 expect_call "Ins" "$mail"
 
 xdotool key F6
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^О программе$' | head -n1) ||
-    fail "F6 did not show the about box"
+wait_window box "the about box, after F6," "$window"
+expect_title "$box" "О программе" "the about box"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$X,$Y" = "207,128" ] || fail "the about box opened at $X,$Y, not 207,128"
 echo "ok: F6 -> about box at $X,$Y, ${WIDTH}x$HEIGHT"
@@ -106,11 +98,7 @@ running "$app" || fail "the program ended while the about box was open"
 
 # OK sits at 392,224 in the box, 75 x 25.
 xdotool mousemove --window "$box" 429 236 click 1
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1 && fail "OK did not close the about box"
+wait_unmapped "$box" "the about box, after a click on OK,"
 echo "ok: OK -> about box hidden"
 
 # The keyboard is back in the main window without another click.
@@ -118,13 +106,6 @@ xdotool key F1
 expect_call "F1 after the box" "$help_url"
 
 xdotool key Escape
-(sleep 10 && kill "$app" 2>/dev/null) &
-watchdog=$!
-status=0
-wait "$app" || status=$?
-app=
-if ! kill "$watchdog" 2>/dev/null; then
-    fail "Esc did not end the program within 10 s"
-fi
-[ "$status" -eq 0 ] || fail "the program ended with status $status after Esc: $(cat "$work/app.log")"
+wait_exit "$app" 10 "the program, after Esc,"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Esc$(app_said)"
 echo "ok: Esc -> the program ended with status 0"

@@ -1,26 +1,96 @@
-# Shared by the tests that need a real X display: a scratch folder, a
-# private Xvfb, a fake xdg-open that records its calls, and an environment in
-# which only the test decides which opener Qt picks. Source it, then call
-# new_session first; the program under test goes in `app` when started.
+# Shared by the scripts that need a real X display (the X tests, and
+# ./dev start where there is no display): a scratch folder, a private Xvfb,
+# the processes started on it and their end, the program's windows, a fake
+# xdg-open that records its calls, and an environment in which only the
+# script decides which opener Qt picks. Source it, then call new_session
+# first.
+#
+# Windows are found by the process that owns them (_NET_WM_PID), never by a
+# title pattern: xdotool matches titles through the locale, and these scripts
+# run in any locale, C included. Titles are then compared byte for byte.
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# new_session NAME: `work`, a scratch folder that goes, with Xvfb and the
-# program, when the test ends however it ends.
+# new_session NAME: `work`, a scratch folder. It goes, with every process
+# started through spawn, when the script ends however it ends: finished,
+# failed, interrupted or terminated.
 new_session() {
     work=$(mktemp -d -t "ladevir-$1.XXXXXX")
     xvfb=
     app=
-    trap 'end_session' EXIT
+    app_log=
+    started=()
+    trap end_session EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 }
 
 end_session() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_started
     rm -rf "$work"
+}
+
+# spawn DIR COMMAND...: COMMAND in the background with DIR as its current
+# directory; its pid goes in `spawned` and on the list end_session stops.
+# Should this shell be killed outright (SIGKILL, no trap), the kernel sends
+# COMMAND a SIGTERM all the same.
+spawn() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec setpriv --pdeathsig TERM -- "$@") &
+    spawned=$!
+    started+=("$spawned")
+}
+
+# running PID: PID is still running, not merely waiting to be reaped.
+running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat:0:1}" != Z ]
+}
+
+# Every process on the list, newest first: SIGTERM, then SIGKILL for any
+# still running 5 s later; all of them reaped.
+stop_started() {
+    local i pid
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill -TERM "${started[i]}" 2>/dev/null || true
+    done
+    local left
+    for _ in $(seq 50); do
+        left=
+        for pid in "${started[@]}"; do
+            running "$pid" && left=1
+        done
+        [ -n "$left" ] || break
+        sleep 0.1
+    done
+    for pid in "${started[@]}"; do
+        running "$pid" && kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null || true
+    done
+    started=()
+}
+
+# wait_exit PID SECONDS WHAT: waits for PID to end and reaps it; its status
+# goes in `exit_status`. Fails if WHAT has not ended within SECONDS.
+wait_exit() {
+    local pid=$1 limit=$2 what=$3 deadline=$((SECONDS + $2 + 1)) keep=() p
+    while running "$pid"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not end within $limit s"
+        sleep 0.1
+    done
+    exit_status=0
+    wait "$pid" || exit_status=$?
+    for p in "${started[@]}"; do
+        [ "$p" = "$pid" ] || keep+=("$p")
+    done
+    started=("${keep[@]}")
 }
 
 # need_tools TOOL:PACKAGE...: a missing tool fails the test; it never skips.
@@ -51,12 +121,13 @@ SCRIPT
 # start_xvfb SCREEN: a private Xvfb of SCREEN (e.g. 1280x1024x24) on a display
 # it picks itself; sets `xvfb` to its pid and points DISPLAY and Qt at it.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
+    need_tools Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils
+    spawn "$work" Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1
+    xvfb=$spawned
     local _
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
-        kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        running "$xvfb" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
         sleep 0.1
     done
     [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
@@ -73,4 +144,77 @@ start_xvfb() {
     if [ -n "${ASAN_OPTIONS:-}" ]; then
         export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
     fi
+}
+
+# start_bus: a private D-Bus session bus, for programs on the display that
+# want one; DBUS_SESSION_BUS_ADDRESS points at it.
+start_bus() {
+    need_tools dbus-daemon:dbus
+    spawn "$work" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1
+    local bus=$spawned _
+    for _ in $(seq 100); do
+        [ -s "$work/bus" ] && break
+        running "$bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
+        sleep 0.1
+    done
+    [ -s "$work/bus" ] || fail "the session bus gave no address within 10 s"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# start_app DIR PROGRAM [ARG...]: the program under test, started in DIR on
+# the display; `app` is its pid and `app_log` holds its output.
+start_app() {
+    local dir=$1
+    shift
+    app_log="$work/app.log"
+    spawn "$dir" "$@" >"$app_log" 2>&1
+    app=$spawned
+}
+
+# What the program has said so far, for a failure message.
+app_said() {
+    if [ -n "$app_log" ] && [ -s "$app_log" ]; then
+        printf '; its output:\n%s' "$(cat "$app_log")"
+    else
+        printf '; it printed nothing'
+    fi
+}
+
+# wait_window VAR WHAT [SHOWN...]: waits up to 20 s for a visible window of
+# the program (`app`) other than the SHOWN ones, and puts its id in VAR: with
+# none shown yet, its main window; with the main window shown, the box it
+# opens. WHAT names the window when it fails to appear.
+wait_window() {
+    local var=$1 what=$2 deadline=$((SECONDS + 21)) w
+    shift 2
+    while :; do
+        for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+            [[ " $* " == *" $w "* ]] && continue
+            printf -v "$var" %s "$w"
+            return 0
+        done
+        running "$app" || fail "$what did not appear: the program (pid $app) ended first$(app_said)"
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$what did not appear within 20 s: the program (pid $app) runs, but shows no such window$(app_said)"
+        sleep 0.1
+    done
+}
+
+# wait_unmapped WINDOW WHAT [SECONDS]: waits, 5 s unless told, until WINDOW is
+# no longer shown.
+wait_unmapped() {
+    local window=$1 what=$2 limit=${3:-5} deadline
+    deadline=$((SECONDS + limit + 1))
+    while xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what is still shown after $limit s"
+        sleep 0.1
+    done
+}
+
+# expect_title WINDOW TITLE WHAT: WINDOW's title is TITLE, byte for byte.
+expect_title() {
+    local got
+    got=$(xdotool getwindowname "$1")
+    [ "$got" = "$2" ] || fail "$3 is titled '$got', not '$2'"
 }

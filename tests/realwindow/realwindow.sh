@@ -47,10 +47,9 @@ mkdir -p "$work/cwd"
 fake_xdg_open "$work/bin" "$calls"
 start_xvfb 1280x1024x24
 
-(cd "$work/cwd" && exec "$program") >"$work/app.log" 2>&1 &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
-    fail "the main window did not appear: $(cat "$work/app.log")"
+start_app "$work/cwd" "$program"
+wait_window window "the main window"
+expect_title "$window" "Ладевир РФ 2006" "the main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X win_y=$Y
 [ "${WIDTH}x$HEIGHT" = "$layout_size" ] ||
@@ -137,17 +136,12 @@ expect_call "Ins" "$mail"
 
 # 5. F6 shows the about box; its OK button closes it.
 xdotool key F6
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^О программе$' | head -n1) ||
-    fail "F6 did not show the about box"
+wait_window about "the about box, after F6," "$window"
 eval "$(xdotool getwindowgeometry --shell "$about")"
 echo "ok: F6 -> about box at $X,$Y"
 # OK: 75 x 25 at 392,224 in the box.
 xdotool mousemove $((X + 429)) $((Y + 236)) click 1
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^О программе$' >/dev/null 2>&1 && fail "OK did not close the about box"
+wait_unmapped "$about" "the about box, after a click on OK,"
 echo "ok: OK -> about box closed"
 
 # The boxes are as they were.
@@ -156,11 +150,6 @@ expect_box 1 "$work/expected/${shown[1]}.txt" "after the about box"
 
 # 6. Esc ends the program with status 0.
 xdotool key Escape
-(sleep 10 && kill "$app" 2>/dev/null) &
-watchdog=$!
-status=0
-wait "$app" || status=$?
-app=
-kill "$watchdog" 2>/dev/null || fail "Esc did not end the program within 10 s"
-[ "$status" -eq 0 ] || fail "the program ended with status $status after Esc: $(cat "$work/app.log")"
+wait_exit "$app" 10 "the program, after Esc,"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Esc$(app_said)"
 echo "ok: Esc -> the program ended with status 0"
