@@ -207,21 +207,41 @@ private slots:
         QCOMPARE(box->font().pixelSize(), 11);
     }
 
-    // Without a display the program says so in one line and ends with status 1.
-    void refusesToStartWithoutADisplay_data()
+    // Where the platform cannot start the program says why in one line and
+    // ends with status 1: no display, or a platform that is not installed.
+    void refusesToStartWithoutAPlatform_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
-        QTest::newRow("unset") << QString();
-        QTest::newRow("no server there") << QStringLiteral(":97531");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("unsaid");
+        const QStringList noDisplay{QStringLiteral("graphical display")};
+        QTest::newRow("no display") << QString() << QString() << noDisplay << QString();
+        QTest::newRow("no server there") << QString() << QStringLiteral(":97531") << noDisplay << QString();
+        QTest::newRow("xcb asked for, no server there")
+            << QStringLiteral("xcb") << QStringLiteral(":97531") << noDisplay << QString();
+        QTest::newRow("unknown platform")
+            << QStringLiteral("bogus") << QStringLiteral(":97531")
+            << QStringList{QStringLiteral("\"bogus\""), QStringLiteral("offscreen"), QStringLiteral("xcb")}
+            << QStringLiteral("graphical display");
+        QTest::newRow("unknown platforms, with options")
+            << QStringLiteral("bogus:size=1;nothere") << QString()
+            << QStringList{QStringLiteral("\"bogus\", \"nothere\""), QStringLiteral("offscreen")}
+            << QStringLiteral("size");
     }
-    void refusesToStartWithoutADisplay()
+    void refusesToStartWithoutAPlatform()
     {
+        QFETCH(QString, platform);
         QFETCH(QString, display);
+        QFETCH(QStringList, said);
+        QFETCH(QString, unsaid);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess app;
         app.setProcessEnvironment(env);
         app.start(QStringLiteral(LADEVIR_EXE), {});
@@ -231,7 +251,12 @@ private slots:
         const QStringList lines =
             QString::fromLocal8Bit(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(QStringLiteral("graphical display")), qPrintable(lines.first()));
+        const QString &line = lines.first();
+        QVERIFY2(line.contains(QStringLiteral("cannot start: ")), qPrintable(line));
+        for (const QString &text : said)
+            QVERIFY2(line.contains(text), qPrintable(line));
+        if (!unsaid.isEmpty())
+            QVERIFY2(!line.contains(unsaid), qPrintable(line));
     }
 };
 

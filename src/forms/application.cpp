@@ -1,5 +1,13 @@
 #include "application.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,13 +24,99 @@ std::vector<Held> g_held;
 QtMessageHandler g_previous = nullptr;
 const char *g_program = "";
 
+// The platforms QT_QPA_PLATFORM asks for, in the order Qt tries them and
+// without their options; none when it is unset and Qt takes its default.
+QStringList requestedPlatforms()
+{
+    QStringList names;
+    const QStringList entries = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const QString name = entry.section(u':', 0, 0).trimmed();
+        if (!name.isEmpty())
+            names += name;
+    }
+    return names;
+}
+
+// The platform names the installed plugins answer to, read from each
+// plugin's metadata in the folders Qt searches; no plugin is loaded.
+QStringList installedPlatforms()
+{
+    const auto paths = [](const char *variable) {
+        return qEnvironmentVariable(variable).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    };
+    QStringList dirs = paths("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString &dir : paths("QT_PLUGIN_PATH"))
+        dirs += dir + QStringLiteral("/platforms");
+    dirs += QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+
+    QStringList keys;
+    for (const QString &dir : std::as_const(dirs)) {
+        const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files);
+        for (const QFileInfo &file : files) {
+            if (!QLibrary::isLibrary(file.fileName()))
+                continue;
+            const QJsonObject meta = QPluginLoader(file.filePath()).metaData().value(u"MetaData").toObject();
+            const QJsonArray names = meta.value(u"Keys").toArray();
+            for (const QJsonValue &name : names)
+                keys += name.toString();
+        }
+    }
+    keys.removeAll(QString());
+    keys.removeDuplicates();
+    keys.sort(Qt::CaseInsensitive);
+    return keys;
+}
+
+// Why the platform could not start, in one line for the user. Asked for no
+// platform in particular, or for a display one that is installed, the
+// display is what failed; asked for one that is not installed, the name
+// and the ones there are say it; any other is given its plugin's own words:
+// the fatal message, unless that is Qt's general one, which follows the
+// plugin's last complaint.
+std::string startFailure(const QString &fatal)
+{
+    const QStringList requested = requestedPlatforms();
+    const QStringList installed = installedPlatforms();
+    const auto isInstalled = [&](const QString &name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+    };
+    const auto found = std::find_if(requested.begin(), requested.end(), isInstalled);
+    const QString noDisplay = QStringLiteral("it needs a graphical display, and none could be opened");
+
+    if (requested.isEmpty())
+        return noDisplay.toStdString();
+    if (found == requested.end()) {
+        QString line =
+            QStringLiteral("no platform plugin \"%1\" is installed (QT_QPA_PLATFORM asks for it); ")
+                .arg(requested.join(QStringLiteral("\", \"")));
+        line += installed.isEmpty()
+                    ? QStringLiteral("none is installed at all")
+                    : QStringLiteral("those installed are ") + installed.join(QStringLiteral(", "));
+        return line.toStdString();
+    }
+    if (found->compare(u"xcb", Qt::CaseInsensitive) == 0 ||
+        found->startsWith(u"wayland", Qt::CaseInsensitive))
+        return noDisplay.toStdString();
+
+    QString why = fatal.section(u'\n', 0, 0);
+    if (fatal.contains(u"no Qt platform plugin could be initialized")) {
+        const auto said =
+            std::find_if(g_held.rbegin(), g_held.rend(), [](const Held &m) { return m.type != QtDebugMsg; });
+        why = said != g_held.rend() ? said->text : QString();
+    }
+    QString line = QStringLiteral("the platform plugin \"%1\" failed to start").arg(*found);
+    if (!why.simplified().isEmpty())
+        line += QStringLiteral(": ") + why.simplified();
+    return line.toStdString();
+}
+
 // While the platform plugin loads, hold its chatter back: if it fails,
 // one plain line is all the user should see.
 void holdMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot start: it needs a graphical display, and none could be opened\n",
-                     g_program);
+        std::fprintf(stderr, "%s: cannot start: %s\n", g_program, startFailure(text).c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }

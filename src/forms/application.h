@@ -17,8 +17,10 @@ struct Identity {
     const char *desktopFileName = "";
 };
 
-// Starts the GUI runtime. Where no display can be opened this prints one
-// line saying so and ends the process with status 1, rather than aborting.
+// Starts the GUI runtime. Where the platform cannot start (no display to
+// open, or no plugin for the one QT_QPA_PLATFORM names) this prints one line
+// saying which and why, and ends the process with status 1 rather than
+// aborting.
 // Qt is shown no command line: the program takes none. The identity is in
 // place before any window is made, since the platform reads it then.
 std::unique_ptr<QApplication> startApplication(const char *programName, const Identity &identity = {});
