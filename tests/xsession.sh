@@ -22,6 +22,7 @@ new_session() {
     xvfb=
     app=
     app_log=
+    bus=
     started=()
     trap end_session EXIT
     trap 'exit 129' HUP
@@ -137,6 +138,10 @@ start_xvfb() {
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
+    # Without a bus address libdbus would autolaunch a session bus for this
+    # display (dbus-launch), which none of ours could stop and which may
+    # outlive the script. A script that wants a bus starts its own.
+    [ -n "$bus" ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
 
     # Under the sanitizers the X11 platform brings a fault of a system library:
     # libxkbcommon-x11 hands strndup a buffer without its NUL, which only the
@@ -147,11 +152,12 @@ start_xvfb() {
 }
 
 # start_bus: a private D-Bus session bus, for programs on the display that
-# want one; DBUS_SESSION_BUS_ADDRESS points at it.
+# want one; `bus` is its pid and DBUS_SESSION_BUS_ADDRESS points at it.
 start_bus() {
     need_tools dbus-daemon:dbus
     spawn "$work" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1
-    local bus=$spawned _
+    bus=$spawned
+    local _
     for _ in $(seq 100); do
         [ -s "$work/bus" ] && break
         running "$bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
