@@ -215,6 +215,8 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QString>("unsaid");
+        // The platform this test runs on is one that is installed, wherever it runs.
+        const QString here = QGuiApplication::platformName();
         const QStringList noDisplay{QStringLiteral("graphical display")};
         QTest::newRow("no display") << QString() << QString() << noDisplay << QString();
         QTest::newRow("no server there") << QString() << QStringLiteral(":97531") << noDisplay << QString();
@@ -222,12 +224,11 @@ private slots:
             << QStringLiteral("xcb") << QStringLiteral(":97531") << noDisplay << QString();
         QTest::newRow("unknown platform")
             << QStringLiteral("bogus") << QStringLiteral(":97531")
-            << QStringList{QStringLiteral("\"bogus\""), QStringLiteral("offscreen"), QStringLiteral("xcb")}
+            << QStringList{QStringLiteral("\"bogus\""), QStringLiteral("those installed are "), here}
             << QStringLiteral("graphical display");
         QTest::newRow("unknown platforms, with options")
             << QStringLiteral("bogus:size=1;nothere") << QString()
-            << QStringList{QStringLiteral("\"bogus\", \"nothere\""), QStringLiteral("offscreen")}
-            << QStringLiteral("size");
+            << QStringList{QStringLiteral("\"bogus\", \"nothere\""), here} << QStringLiteral("size");
     }
     void refusesToStartWithoutAPlatform()
     {
