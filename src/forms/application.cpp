@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -72,8 +73,8 @@ QStringList installedPlatforms()
 // platform in particular, or for a display one that is installed, the
 // display is what failed; asked for one that is not installed, the name
 // and the ones there are say it; any other is given its plugin's own words:
-// the fatal message, unless that is Qt's general one, which follows the
-// plugin's last complaint.
+// the fatal message or, where that is Qt's general one, the plugin's last
+// warning before it.
 std::string startFailure(const QString &fatal)
 {
     const QStringList requested = requestedPlatforms();
