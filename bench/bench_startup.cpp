@@ -14,10 +14,10 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "application.h"
+#include "board.h"
 #include "firstframe.h"
 #include "identity.h"
 #include "pagecontrol.h"
-#include "picturetile.h"
 #include "process.h"
 #include "shell.h"
 
@@ -33,10 +33,10 @@
 
 namespace {
 
-QList<forms::PictureTile *> tilesOf(QWidget *page)
+QList<forms::BoardTile *> tilesOf(QWidget *page)
 {
-    QList<forms::PictureTile *> tiles;
-    for (forms::PictureTile *tile : page->findChildren<forms::PictureTile *>()) {
+    QList<forms::BoardTile *> tiles;
+    for (forms::BoardTile *tile : page->findChildren<forms::BoardTile *>()) {
         if (tile->header())
             tiles << tile;
     }
@@ -46,7 +46,7 @@ QList<forms::PictureTile *> tilesOf(QWidget *page)
 int decodedOf(QWidget *page)
 {
     int n = 0;
-    for (const forms::PictureTile *tile : tilesOf(page))
+    for (const forms::BoardTile *tile : tilesOf(page))
         n += tile->isDecoded() ? 1 : 0;
     return n;
 }
@@ -115,7 +115,7 @@ private:
         int tiles = 0, decoded = 0, most = 0;
         long long bitmapBytes = 0;
         for (int i = 0; i < m_pages.count(); ++i) {
-            for (const forms::PictureTile *tile : tilesOf(m_pages.page(i))) {
+            for (const forms::BoardTile *tile : tilesOf(m_pages.page(i))) {
                 ++tiles;
                 decoded += tile->isDecoded() ? 1 : 0;
                 most = std::max(most, tile->decodeCount());

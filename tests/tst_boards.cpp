@@ -1,15 +1,16 @@
 // The eight sign boards as a user meets them: tiles and labels at their
-// places, clicks routed by what lies on top, pictures decoded page by page.
+// places, clicks routed by what lies on top, pictures decoded page by page,
+// the keyboard and the screen reader reaching every sign.
 
 #include "Unit1.h"
+#include "board.h"
 #include "boards.h"
 #include "memo.h"
 #include "pagecontrol.h"
-#include "picturetile.h"
 #include "shell.h"
 #include "support.h"
 
-#include <QLabel>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -47,14 +48,22 @@ class TestBoards : public QObject
     support::NullShell m_shell;
     std::unique_ptr<TForm1> m_form;
 
-    forms::PictureTile *tile(int n) const
+    forms::BoardTile *tile(int n) const
     {
-        return m_form->findChild<forms::PictureTile *>(QStringLiteral("Image%1").arg(n));
+        return m_form->findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(n));
+    }
+    forms::BoardLabel *label(int n) const
+    {
+        return m_form->findChild<forms::BoardLabel *>(QStringLiteral("Label%1").arg(n));
+    }
+    forms::Board *boardOf(int section) const
+    {
+        return m_form->PageControl1->page(section - 1)->findChild<forms::Board *>();
     }
     // Clicks as the window system delivers them: to whatever lies on top.
-    void clickAt(QWidget *page, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    void clickAt(QWidget *on, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(m_form->windowHandle(), button, {}, page->mapTo(m_form.get(), pos));
+        QTest::mouseClick(m_form->windowHandle(), button, {}, on->mapTo(m_form.get(), pos));
     }
     void showPageOf(int tile)
     {
@@ -82,9 +91,9 @@ private slots:
     {
         QFETCH(int, tile);
         showPageOf(tile);
-        forms::PictureTile *t = this->tile(tile);
-        QVERIFY(t && t->isVisible());
-        clickAt(t->parentWidget(), t->geometry().center());
+        forms::BoardTile *t = this->tile(tile);
+        QVERIFY(t && t->board()->isVisible());
+        clickAt(t->board(), t->geometry().center());
         const int section = catalogue::entryOf(tile)->section;
         QCOMPARE(m_form->boxOf(section)->lines(), linesOf(tile));
         for (int s = 1; s <= catalogue::kSectionCount; ++s)
@@ -95,14 +104,14 @@ private slots:
     void aTileOfSection6FillsMemo2()
     {
         showPageOf(50);
-        clickAt(tile(50)->parentWidget(), tile(50)->geometry().center());
+        clickAt(tile(50)->board(), tile(50)->geometry().center());
         QCOMPARE(m_form->findChild<forms::Memo *>(QStringLiteral("Memo2"))->lines(), linesOf(50));
     }
 
     void onlyAPressAndReleaseOnTheSameTileClicks()
     {
-        forms::PictureTile *first = tile(1);
-        QWidget *page = first->parentWidget();
+        forms::BoardTile *first = tile(1);
+        QWidget *page = first->board();
         const QPoint from = page->mapTo(m_form.get(), first->geometry().center());
         const QPoint bare = page->mapTo(m_form.get(), QPoint(400, 420)); // nothing there
         QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, from);
@@ -118,12 +127,12 @@ private slots:
     // Label 4 lies over the bottom row of tile 4: a click there reaches the label, which does nothing.
     void aLabelOverATileTakesTheClickAndDoesNothing()
     {
-        auto *label = m_form->findChild<QLabel *>(QStringLiteral("Label4"));
+        forms::BoardLabel *label = this->label(4);
         QVERIFY(label);
         const QRect both = label->geometry() & tile(4)->geometry();
         QVERIFY(!both.isEmpty());
-        QCOMPARE(label->parentWidget()->childAt(both.center()), label);
-        clickAt(label->parentWidget(), both.center());
+        QCOMPARE(label->board()->itemAt(both.center()), label);
+        clickAt(label->board(), both.center());
         QCOMPARE(m_form->boxOf(1)->lines(), support::kPrompt);
     }
 
@@ -133,10 +142,24 @@ private slots:
         showPageOf(155);
         const QRect both = tile(155)->geometry() & tile(156)->geometry();
         QVERIFY(!both.isEmpty());
-        QWidget *page = tile(155)->parentWidget();
-        QCOMPARE(page->childAt(both.center()), tile(156));
-        clickAt(page, both.center());
+        forms::Board *board = tile(155)->board();
+        QCOMPARE(board->itemAt(both.center()), tile(156));
+        clickAt(board, both.center());
         QCOMPARE(m_form->boxOf(5)->lines(), linesOf(156));
+    }
+
+    // Over a tile where it lies on top the hand; over a label or the bare board the arrow.
+    void theHandCursorShowsOverTilesOnly()
+    {
+        forms::Board *board = boardOf(1);
+        const QPoint onLabel = label(4)->geometry().center();
+        for (auto [at, shape] : {std::pair(tile(1)->geometry().center(), Qt::PointingHandCursor),
+                                 std::pair(onLabel, Qt::ArrowCursor),
+                                 std::pair(tile(4)->geometry().center(), Qt::PointingHandCursor),
+                                 std::pair(QPoint(400, 420), Qt::ArrowCursor)}) {
+            QTest::mouseMove(m_form->windowHandle(), board->mapTo(m_form.get(), at));
+            QCOMPARE(board->cursor().shape(), shape);
+        }
     }
 
     void picturesAreDecodedWhenTheirPageIsFirstShown()
@@ -163,12 +186,12 @@ private slots:
     {
         for (int n = 1; n <= catalogue::kTileCount; ++n) {
             const catalogue::Place &p = *catalogue::placeOf(n);
-            forms::PictureTile *t = tile(n);
+            forms::BoardTile *t = tile(n);
             QVERIFY2(t && t->header(), qPrintable(QStringLiteral("tile %1 has no picture").arg(n)));
             QCOMPARE(t->geometry(), QRect(p.left, p.top, p.width, p.height));
-            QCOMPARE(t->parentWidget(), m_form->PageControl1->page(catalogue::entryOf(n)->section - 1));
+            QCOMPARE(t->board(), boardOf(catalogue::entryOf(n)->section));
+            QCOMPARE(t->board()->pos(), QPoint(0, 0));
             QCOMPARE(t->accessibleName(), linesOf(n).first());
-            QCOMPARE(t->cursor().shape(), Qt::PointingHandCursor);
         }
     }
 
@@ -198,16 +221,14 @@ private slots:
     {
         int count = 0;
         for (int n = 1; n <= catalogue::kLabelCount; ++n) {
-            auto *label = m_form->findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
+            forms::BoardLabel *label = this->label(n);
             QVERIFY2(label, qPrintable(QString::number(n)));
             ++count;
             const catalogue::Label &l = *catalogue::labelOf(n);
             QCOMPARE(label->text(), QString::fromStdString(catalogue::labelText(l)));
-            QCOMPARE(label->parentWidget(), m_form->PageControl1->page(l.section - 1));
-            QCOMPARE(label->height(), 13);
-            QVERIFY2(label->width() >= 37 && label->width() <= 55, qPrintable(label->text()));
-            QVERIFY(label->autoFillBackground());
-            QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(label->board(), boardOf(l.section));
+            QCOMPARE(label->size().height(), 13);
+            QVERIFY2(label->size().width() >= 37 && label->size().width() <= 55, qPrintable(label->text()));
             // By a tile of its own figure: within a few pixels of one of them.
             bool near = false;
             for (int t : l.figure->tiles)
@@ -221,26 +242,97 @@ private slots:
     void boardsKeepInsideTheirAreaAndOverlapOnlyAsDesigned()
     {
         for (int s = 1; s <= catalogue::kSectionCount; ++s) {
-            QWidget *page = m_form->PageControl1->page(s - 1);
+            forms::Board *board = boardOf(s);
             const QRect area(0, 0, 737, 470);
             const QRect box = m_form->boxOf(s)->geometry();
-            QList<QWidget *> controls;
-            for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (qobject_cast<forms::PictureTile *>(w) || qobject_cast<QLabel *>(w))
-                    controls << w;
-            for (int i = 0; i < controls.size(); ++i) {
-                const QRect r = controls[i]->geometry();
-                const QString name = controls[i]->objectName();
+            QVERIFY(!board->geometry().intersects(box));
+            QList<forms::BoardItem *> items;
+            for (forms::BoardItem *item : board->tiles())
+                items << item;
+            for (forms::BoardItem *item : board->labels())
+                items << item;
+            for (int i = 0; i < items.size(); ++i) {
+                const QRect r = items[i]->geometry();
+                const QString name = items[i]->objectName();
                 QVERIFY2(area.contains(r), qPrintable(name));
+                QVERIFY2(board->rect().contains(r), qPrintable(name));
                 QVERIFY2(!r.intersects(box), qPrintable(name));
-                for (int j = i + 1; j < controls.size(); ++j) {
-                    if (!r.intersects(controls[j]->geometry()))
+                for (int j = i + 1; j < items.size(); ++j) {
+                    if (!r.intersects(items[j]->geometry()))
                         continue;
-                    const QString other = controls[j]->objectName();
+                    const QString other = items[j]->objectName();
                     QVERIFY2(overlapAllowed(name, other), qPrintable(name + " overlaps " + other));
                 }
             }
         }
+    }
+
+    // At start the box has the focus, as it always had; Tab goes on to the
+    // board, whose Enter shows the focused sign in that box.
+    void theKeyboardReachesEverySign()
+    {
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(1));
+        forms::Board *board = boardOf(3);
+        showPageOf(68);
+        m_form->boxOf(3)->setFocus();
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), board);
+        QCOMPARE(board->currentTile(), tile(65));
+        QVERIFY(board->showsFocusFrame());
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(m_form->windowHandle(), key);
+        QCOMPARE(board->currentTile(), tile(68));
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(m_form->boxOf(3)->lines(), linesOf(68));
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+        QCOMPARE(m_form->boxOf(3)->lines(), linesOf(99));
+        // A click on a tile leaves the focus where it is.
+        clickAt(board, tile(70)->geometry().center());
+        QCOMPARE(m_form->boxOf(3)->lines(), linesOf(70));
+        QCOMPARE(QApplication::focusWidget(), board);
+        QCOMPARE(board->currentTile(), tile(70));
+    }
+
+    // Every tile, whichever page shows, is a button named by its caption line
+    // that a screen reader can press; every label is static text.
+    void theScreenReaderReachesEverySign()
+    {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+        QVERIFY(window);
+        QMap<QString, QAccessibleInterface *> found;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                if (!child)
+                    continue;
+                if (child->object() && !child->object()->objectName().isEmpty())
+                    found.insert(child->object()->objectName(), child);
+                walk(child);
+            }
+        };
+        walk(window);
+        for (int n = 1; n <= catalogue::kTileCount; ++n) {
+            QAccessibleInterface *t = found.value(QStringLiteral("Image%1").arg(n));
+            QVERIFY2(t, qPrintable(QString::number(n)));
+            QCOMPARE(t->role(), QAccessible::Button);
+            QCOMPARE(t->text(QAccessible::Name), linesOf(n).first());
+            QVERIFY(t->actionInterface());
+        }
+        for (int n = 1; n <= catalogue::kLabelCount; ++n) {
+            QAccessibleInterface *l = found.value(QStringLiteral("Label%1").arg(n));
+            QVERIFY2(l, qPrintable(QString::number(n)));
+            QCOMPARE(l->role(), QAccessible::StaticText);
+        }
+        // Pressed from the tree, a sign on a page not showing fills its own box.
+        found.value(QStringLiteral("Image110"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_form->boxOf(4)->lines(), linesOf(110));
+        QCOMPARE(found.value(QStringLiteral("Image1"))->rect(),
+                 QRect(boardOf(1)->mapToGlobal(tile(1)->pos()), tile(1)->size()));
     }
 };
 

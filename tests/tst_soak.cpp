@@ -9,17 +9,16 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "board.h"
 #include "buildsettings.h"
 #include "memo.h"
 #include "pagecontrol.h"
-#include "picturetile.h"
 #include "shell.h"
 #include "support.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -145,17 +144,24 @@ class TestSoak : public QObject
         return {r.left() + m_rng.bounded(r.width()), r.top() + m_rng.bounded(r.height())};
     }
 
+    forms::Board *currentBoard() const { return currentPage()->findChild<forms::Board *>(); }
+    // The tiles or labels of the current page that take room.
     template <typename T> QList<T *> onCurrentPage() const
     {
         QList<T *> found;
-        for (T *w : currentPage()->findChildren<T *>(Qt::FindDirectChildrenOnly))
-            if (!w->size().isEmpty())
-                found << w;
+        for (T *item : currentBoard()->findChildren<T *>(Qt::FindDirectChildrenOnly))
+            if (!item->size().isEmpty())
+                found << item;
         return found;
     }
+    QPoint inWindow(const forms::BoardItem *item, QPoint p) const
+    {
+        return inWindow(item->board(), item->pos() + p);
+    }
+    QRect rectOf(const forms::BoardItem *item) const { return {QPoint(), item->size()}; }
 
     // "Image68" shows tile 68's sign in its section's box.
-    void expectSignOf(const forms::PictureTile *tile)
+    void expectSignOf(const forms::BoardTile *tile)
     {
         const int n = tile->objectName().mid(int(std::strlen("Image"))).toInt();
         m_expectedBoxes[catalogue::entryOf(n)->section - 1] = linesOf(n);
@@ -163,7 +169,11 @@ class TestSoak : public QObject
     // Whatever lies on top at a point decides.
     void expectClickAt(QPoint windowPos)
     {
-        if (const auto *tile = qobject_cast<forms::PictureTile *>(m_form->childAt(windowPos)))
+        forms::Board *board = currentBoard();
+        if (m_form->childAt(windowPos) != board)
+            return;
+        if (const auto *tile =
+                qobject_cast<forms::BoardTile *>(board->itemAt(board->mapFrom(m_form.get(), windowPos))))
             expectSignOf(tile);
     }
 
@@ -175,11 +185,11 @@ class TestSoak : public QObject
 
     void clickTile()
     {
-        const QList<forms::PictureTile *> tiles = onCurrentPage<forms::PictureTile>();
+        const QList<forms::BoardTile *> tiles = onCurrentPage<forms::BoardTile>();
         if (tiles.isEmpty())
             return clickAnywhere();
-        forms::PictureTile *tile = tiles.at(m_rng.bounded(tiles.size()));
-        const QPoint at = inWindow(tile, somewhereIn(tile->rect()));
+        forms::BoardTile *tile = tiles.at(m_rng.bounded(tiles.size()));
+        const QPoint at = inWindow(tile, somewhereIn(rectOf(tile)));
         note(QStringLiteral("tile %1 at %2,%3").arg(tile->objectName()).arg(at.x()).arg(at.y()));
         if (m_rng.bounded(8) == 0) {
             expectClickAt(at);
@@ -191,11 +201,11 @@ class TestSoak : public QObject
 
     void clickLabel()
     {
-        const QList<QLabel *> labels = onCurrentPage<QLabel>();
+        const QList<forms::BoardLabel *> labels = onCurrentPage<forms::BoardLabel>();
         if (labels.isEmpty())
             return clickAnywhere();
-        QLabel *label = labels.at(m_rng.bounded(labels.size()));
-        const QPoint at = inWindow(label, somewhereIn(label->rect()));
+        forms::BoardLabel *label = labels.at(m_rng.bounded(labels.size()));
+        const QPoint at = inWindow(label, somewhereIn(rectOf(label)));
         note(QStringLiteral("label %1 at %2,%3").arg(label->objectName()).arg(at.x()).arg(at.y()));
         leftClick(at);
     }
@@ -215,11 +225,11 @@ class TestSoak : public QObject
     // Right or middle button on a tile, or a press that lets go somewhere else: no click.
     void clickThatIsNotOne()
     {
-        const QList<forms::PictureTile *> tiles = onCurrentPage<forms::PictureTile>();
+        const QList<forms::BoardTile *> tiles = onCurrentPage<forms::BoardTile>();
         if (tiles.isEmpty())
             return clickAnywhere();
-        forms::PictureTile *tile = tiles.at(m_rng.bounded(tiles.size()));
-        const QPoint at = inWindow(tile, somewhereIn(tile->rect()));
+        forms::BoardTile *tile = tiles.at(m_rng.bounded(tiles.size()));
+        const QPoint at = inWindow(tile, somewhereIn(rectOf(tile)));
         switch (m_rng.bounded(3)) {
         case 0:
             note(QStringLiteral("right %1").arg(tile->objectName()));
@@ -235,7 +245,7 @@ class TestSoak : public QObject
             QTest::mousePress(window(), Qt::LeftButton, {}, at);
             QTest::mouseMove(window(), away);
             // Let go within the tile it started on after all (even under a label): that is a click.
-            if (tile->rect().contains(tile->mapFrom(m_form.get(), away)))
+            if (tile->geometry().contains(tile->board()->mapFrom(m_form.get(), away)))
                 expectSignOf(tile);
             QTest::mouseRelease(window(), Qt::LeftButton, {}, away);
         }
@@ -251,7 +261,7 @@ class TestSoak : public QObject
         QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(tab, somewhereIn(tab->rect())));
     }
 
-    // Keys the focused box may see; none of them changes its text.
+    // Keys the focused control may see; in a box none of them changes its text.
     void typeIntoBox()
     {
         static const QKeyCombination keys[] = {
@@ -277,7 +287,11 @@ class TestSoak : public QObject
                               inWindow(box, somewhereIn(box->viewport()->rect())));
         const QKeyCombination key = keys[m_rng.bounded(int(std::size(keys)))];
         note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
+        // Tab may have brought the focus to the board: there Enter and Space show the focused sign.
+        auto *board = qobject_cast<forms::Board *>(QApplication::focusWidget());
         QTest::keyClick(window(), key.key(), key.keyboardModifiers());
+        if (board && (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Space)))
+            expectSignOf(board->currentTile());
     }
 
     void pressShortcut()
@@ -470,7 +484,7 @@ private slots:
             QVERIFY2(fits, qPrintable(lines.join(QLatin1Char('/'))));
         }
         // Nothing is decoded twice.
-        for (const forms::PictureTile *tile : m_form->findChildren<forms::PictureTile *>())
+        for (const forms::BoardTile *tile : m_form->findChildren<forms::BoardTile *>())
             QVERIFY2(tile->decodeCount() <= 1, qPrintable(tile->objectName()));
 
         QCoreApplication::processEvents();

@@ -1,13 +1,12 @@
 #include "Unit1.h"
 
+#include "board.h"
 #include "boards.h"
 #include "buildsettings.h"
 #include "memo.h"
 #include "pagecontrol.h"
-#include "picturetile.h"
 #include "shell.h"
 
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResource>
@@ -17,6 +16,7 @@ namespace {
 constexpr QSize kClientSize{746, 619};
 constexpr QRect kPageControlPlace{0, 0, 745, 617};
 constexpr QPoint kFirstPosition{269, -1}; // as designed: one pixel above the screen
+constexpr int kBoardWidth = 737;          // the boards reach x 736
 
 QString fromUtf8(std::string_view text)
 {
@@ -85,12 +85,13 @@ void TForm1::createPages()
     for (const catalogue::Section &section : catalogue::sections()) {
         QWidget *page = PageControl1->addPage(fromUtf8(section.page), fromUtf8(section.caption),
                                               ImageList1.icon(section.tabIcon));
-        createBoard(section, page);
+        // Made in tab order: the box, which has the first focus on its page, then the board.
         auto *memo = new forms::Memo(page);
         memo->setObjectName(fromUtf8(section.box));
         const catalogue::Rect r = section.boxRect;
         memo->setGeometry(r.left, r.top, r.width, r.height);
         memo->appendLine(fromUtf8(catalogue::kBoxPrompt));
+        createBoard(section, page);
 
         Box &box = m_boxes[section.number - 1];
         box.memo = memo;
@@ -99,30 +100,29 @@ void TForm1::createPages()
     PageControl1->setCurrentIndex(0);
 }
 
-void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
+forms::Board *TForm1::createBoard(const catalogue::Section &section, QWidget *page)
 {
-    // Created in tile order, then the labels: later siblings lie on top, so a
-    // higher-numbered tile covers a lower one and every label covers a tile.
-    const std::span<const catalogue::Place> board = catalogue::boardOf(section.number);
-    for (const catalogue::Place &place : board) {
-        auto *tile = new forms::PictureTile(pictureOf(place.tile), page);
+    // The board fills its page above the box. Tiles go on in tile order, then
+    // the labels: a higher-numbered tile covers a lower one, every label a tile.
+    auto *board = new forms::Board(page);
+    board->setGeometry(0, 0, kBoardWidth, section.boxRect.top);
+    const std::span<const catalogue::Place> places = catalogue::boardOf(section.number);
+    for (const catalogue::Place &place : places) {
+        forms::BoardTile *tile = board->addTile(pictureOf(place.tile), {place.left, place.top});
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
         tile->setAccessibleName(
             QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));
-        tile->move(place.left, place.top);
-        connect(tile, &forms::PictureTile::clicked, this, [this, n = place.tile] { showSign(n); });
+        connect(tile, &forms::BoardTile::clicked, this, [this, n = place.tile] { showSign(n); });
     }
-    for (const catalogue::Place &place : board) {
+    for (const catalogue::Place &place : places) {
         if (!place.hasLabel())
             continue;
         const catalogue::Label &label = *catalogue::labelOf(catalogue::entryOf(place.tile)->label);
-        auto *text = new QLabel(QString::fromStdString(catalogue::labelText(label)), page);
+        forms::BoardLabel *text = board->addLabel(QString::fromStdString(catalogue::labelText(label)),
+                                                  {place.label.left, place.label.top});
         text->setObjectName(QStringLiteral("Label%1").arg(label.number));
-        text->setAutoFillBackground(true);
-        text->setBackgroundRole(QPalette::Button);
-        text->move(place.label.left, place.label.top);
-        text->adjustSize();
     }
+    return board;
 }
 
 void TForm1::createMenu()

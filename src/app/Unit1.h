@@ -9,6 +9,7 @@
 class QMenuBar;
 
 namespace forms {
+class Board;
 class Memo;
 class PageControl;
 class Shell;
@@ -52,7 +53,7 @@ private:
     };
 
     void createPages();
-    void createBoard(const catalogue::Section &section, QWidget *page);
+    forms::Board *createBoard(const catalogue::Section &section, QWidget *page);
     void createMenu();
 
     forms::Shell &m_shell;

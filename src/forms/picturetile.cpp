@@ -5,13 +5,12 @@
 
 namespace forms {
 
-PictureTile::PictureTile(std::span<const std::byte> jpeg, QWidget *parent)
-    : QWidget(parent), m_jpeg(jpeg), m_header(readJpegHeader(jpeg))
+PictureTile::PictureTile(std::span<const std::byte> jpeg, QWidget *parent) : QWidget(parent), m_picture(jpeg)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(m_header ? QSize(m_header->width, m_header->height) : QSize(0, 0));
+    setFixedSize(m_picture.size());
 }
 
 void PictureTile::setClickable(bool clickable)
@@ -25,17 +24,12 @@ void PictureTile::setClickable(bool clickable)
 
 void PictureTile::paintEvent(QPaintEvent *)
 {
-    if (m_decodes == 0 && m_header) {
-        ++m_decodes;
-        m_bitmap = newBitmap(m_header->width, m_header->height);
-        if (!decodeJpeg(m_jpeg, m_bitmap))
-            m_bitmap = QImage();
-    }
+    const QImage &bitmap = m_picture.bitmap();
     QPainter painter(this);
-    if (m_bitmap.isNull())
+    if (bitmap.isNull())
         painter.fillRect(rect(), palette().button());
     else
-        painter.drawImage(0, 0, m_bitmap);
+        painter.drawImage(0, 0, bitmap);
 }
 
 void PictureTile::mousePressEvent(QMouseEvent *event)

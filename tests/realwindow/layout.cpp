@@ -15,10 +15,10 @@
 
 #include "../support.h"
 #include "Unit1.h"
+#include "board.h"
 #include "boards.h"
 #include "memo.h"
 #include "pagecontrol.h"
-#include "picturetile.h"
 #include "shell.h"
 
 #include <QAbstractButton>
@@ -46,20 +46,20 @@ QByteArray boxText(int tile)
 }
 
 // The tile's centre if nothing covers it there, else the first point that is its own.
-std::optional<QPoint> pointOn(const TForm1 &form, QWidget *page, const catalogue::Place &place)
+std::optional<QPoint> pointOn(const TForm1 &form, const forms::Board &board, const catalogue::Place &place)
 {
     const QString name = QStringLiteral("Image%1").arg(place.tile);
     const QRect rect(place.left, place.top, place.width, place.height);
     auto ours = [&](QPoint p) {
-        const QWidget *w = page->childAt(p);
-        return w && w->objectName() == name;
+        const forms::BoardItem *item = board.itemAt(p);
+        return item && item->objectName() == name;
     };
     if (ours(rect.center()))
-        return page->mapTo(&form, rect.center());
+        return board.mapTo(&form, rect.center());
     for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y)
         for (int x = rect.left() + 2; x < rect.right() - 1; ++x)
             if (ours({x, y}))
-                return page->mapTo(&form, QPoint(x, y));
+                return board.mapTo(&form, QPoint(x, y));
     return std::nullopt;
 }
 
@@ -100,9 +100,11 @@ int main(int argc, char **argv)
             return 2;
         }
         QWidget *page = form.PageControl1->page(entry->section - 1);
-        const auto *widget = page->findChild<forms::PictureTile *>(QStringLiteral("Image%1").arg(tile));
+        const auto *board = page->findChild<forms::Board *>();
+        const auto *item =
+            board ? board->findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(tile)) : nullptr;
         const std::optional<QPoint> at =
-            widget && widget->header() ? pointOn(form, page, *catalogue::placeOf(tile)) : std::nullopt;
+            item && item->header() ? pointOn(form, *board, *catalogue::placeOf(tile)) : std::nullopt;
         if (at)
             std::printf("tile %d %d %d %d\n", entry->section, tile, at->x(), at->y());
         else

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "picture.h"
+
+#include <QObject>
+#include <QRect>
+#include <QWidget>
+
+#include <span>
+#include <vector>
+
+namespace forms {
+
+class Board;
+
+// Something drawn on a board: a light object that carries its designer's
+// name, place and size, with no window of its own.
+class BoardItem : public QObject
+{
+    Q_OBJECT
+public:
+    Board *board() const;
+    virtual QRect geometry() const = 0;
+    QPoint pos() const { return geometry().topLeft(); }
+    QSize size() const { return geometry().size(); }
+
+protected:
+    explicit BoardItem(Board *board);
+};
+
+// A picture that reacts to clicks. Its size is its picture's header's; a
+// picture without a readable header takes no room at all.
+class BoardTile final : public BoardItem
+{
+    Q_OBJECT
+public:
+    QRect geometry() const override { return {m_pos, m_picture.size()}; }
+
+    const std::optional<JpegHeader> &header() const { return m_picture.header(); }
+    bool isDecoded() const { return m_picture.isDecoded(); }
+    int decodeCount() const { return m_picture.decodeCount(); }
+
+    // What a screen reader says of the tile.
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString &name) { m_accessibleName = name; }
+
+signals:
+    // A click, Enter or Space on the focused tile, or the screen reader's press.
+    void clicked();
+
+private:
+    friend class Board;
+    BoardTile(Board *board, std::span<const std::byte> jpeg, QPoint pos);
+
+    QPoint m_pos;
+    Picture m_picture;
+    QString m_accessibleName;
+};
+
+// Static text in the board's font, sized to its text, on the button face;
+// it never reacts, and it covers whatever tile it lies on.
+class BoardLabel final : public BoardItem
+{
+    Q_OBJECT
+public:
+    QRect geometry() const override;
+    QString text() const { return m_text; }
+
+private:
+    friend class Board;
+    BoardLabel(Board *board, const QString &text, QPoint pos);
+
+    QPoint m_pos;
+    QString m_text;
+    mutable QSize m_size; // measured on first need: fonts are not loaded at start-up for it
+};
+
+// A free-form area of pictures and labels, painted in one pass: tiles in the
+// order they were added, a later one over an earlier one, and every label
+// over the tiles. A click goes to what lies on top. From the keyboard it is
+// one focus stop whose arrow keys move a focus frame from tile to tile.
+class Board : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Board(QWidget *parent = nullptr);
+    ~Board() override;
+
+    // `jpeg` must outlive the board; only its header is read here.
+    BoardTile *addTile(std::span<const std::byte> jpeg, QPoint pos);
+    BoardLabel *addLabel(const QString &text, QPoint pos);
+
+    const std::vector<BoardTile *> &tiles() const { return m_tiles; }
+    const std::vector<BoardLabel *> &labels() const { return m_labels; }
+
+    // What lies on top at `pos`: a label, a tile, or nothing.
+    BoardItem *itemAt(QPoint pos) const;
+
+    // The tile the keyboard acts on; the first one until another is chosen.
+    BoardTile *currentTile() const;
+    void setCurrentTile(BoardTile *tile);
+    // Whether the focus frame is drawn: only once the keyboard has been used.
+    bool showsFocusFrame() const { return hasFocus() && m_keyboardCues && currentTile(); }
+
+    // Clicks the tile as the mouse would.
+    void press(BoardTile *tile);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    friend class BoardLabel;
+    void measureLabels() const;
+    // The nearest tile from the current one in the direction of an arrow key.
+    BoardTile *neighbour(Qt::Key arrow) const;
+    void updateFocusFrame(BoardTile *tile);
+    void announceFocus();
+
+    std::vector<BoardTile *> m_tiles;
+    std::vector<BoardLabel *> m_labels;
+    BoardTile *m_pressed = nullptr;
+    BoardTile *m_current = nullptr;
+    bool m_keyboardCues = false;
+    bool m_handCursor = false;
+    mutable bool m_labelsMeasured = false;
+};
+
+} // namespace forms
