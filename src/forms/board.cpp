@@ -8,8 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QWindow>
 
 #include <algorithm>
@@ -378,12 +376,13 @@ void Board::paintEvent(QPaintEvent *event)
         painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label->text());
     }
     if (showsFocusFrame()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = frameRect(currentTile());
-        option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-        option.backgroundColor = palette().color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // The platform's focus rectangle: dots one pixel apart, in the text colour.
+        QPen pen(palette().color(QPalette::WindowText), 1, Qt::CustomDashLine);
+        pen.setDashPattern({1, 1});
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frameRect(currentTile()).adjusted(0, 0, -1, -1));
     }
 }
 
