@@ -462,14 +462,14 @@ private slots:
     void boxControlsKeepTheirPlacesWhenResized()
     {
         QFETCH(QSize, size);
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
         QMap<QString, QRect> before;
         for (QWidget *w : m_box->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             before.insert(w->objectName(), w->geometry());
         QCOMPARE(before.size(), 7);
         QCOMPARE(before.value("Image1"), QRect(8, 8, 170, 239));
         QCOMPARE(before.value("BitBtn1"), QRect(392, 224, 75, 25));
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
         m_box->resize(size);
         QTRY_COMPARE(m_box->size(), size);
         for (QWidget *w : m_box->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -510,7 +510,9 @@ private slots:
         QFETCH(bool, italic);
         auto *label = m_box->findChild<QLabel *>(name);
         QVERIFY(label);
-        label->ensurePolished(); // as opening the box does: only then is it sized to its text
+        // Only once the box is opened is a label sized to its text.
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->size(), label->sizeHint());

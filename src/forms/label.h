@@ -4,9 +4,8 @@
 
 namespace forms {
 
-// Static text that sizes itself to its text when it is first polished, just
-// before it is first shown: a window created hidden does not load its faces
-// at start-up, only when it is opened.
+// Static text that sizes itself to its text when it is first shown: a window
+// created hidden does not load its faces at start-up, only when it is opened.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -15,6 +14,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    bool m_sized = false;
 };
 
 } // namespace forms
