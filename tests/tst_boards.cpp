@@ -45,7 +45,7 @@ class TestBoards : public QObject
 {
     Q_OBJECT
 
-    support::NullShell m_shell;
+    support::RecordingShell m_shell;
     std::unique_ptr<TForm1> m_form;
 
     forms::BoardTile *tile(int n) const
@@ -289,6 +289,10 @@ private slots:
         QTest::keyClick(m_form->windowHandle(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
         QCOMPARE(m_form->boxOf(3)->lines(), linesOf(99));
+        // Plain Home stays the menu's "Домашняя страница", even on the board.
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Home);
+        QCOMPARE(m_shell.targets.size(), 1);
+        QCOMPARE(board->currentTile(), tile(99));
         // A click on a tile leaves the focus where it is.
         clickAt(board, tile(70)->geometry().center());
         QCOMPARE(m_form->boxOf(3)->lines(), linesOf(70));
