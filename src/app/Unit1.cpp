@@ -100,7 +100,7 @@ void TForm1::createPages()
     PageControl1->setCurrentIndex(0);
 }
 
-forms::Board *TForm1::createBoard(const catalogue::Section &section, QWidget *page)
+void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
 {
     // The board fills its page above the box. Tiles go on in tile order, then
     // the labels: a higher-numbered tile covers a lower one, every label a tile.
@@ -122,7 +122,6 @@ forms::Board *TForm1::createBoard(const catalogue::Section &section, QWidget *pa
                                                   {place.label.left, place.label.top});
         text->setObjectName(QStringLiteral("Label%1").arg(label.number));
     }
-    return board;
 }
 
 void TForm1::createMenu()

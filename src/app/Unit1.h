@@ -9,7 +9,6 @@
 class QMenuBar;
 
 namespace forms {
-class Board;
 class Memo;
 class PageControl;
 class Shell;
@@ -53,7 +52,7 @@ private:
     };
 
     void createPages();
-    forms::Board *createBoard(const catalogue::Section &section, QWidget *page);
+    void createBoard(const catalogue::Section &section, QWidget *page);
     void createMenu();
 
     forms::Shell &m_shell;
