@@ -3,19 +3,24 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "application.h"
 #include "boards.h"
 #include "buildsettings.h"
+#include "form.h"
 #include "memo.h"
+#include "modal.h"
 #include "pagecontrol.h"
 #include "picturetile.h"
 #include "shell.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QThread>
@@ -77,19 +82,12 @@ class TestMenu : public QObject
     // fails the test instead of hanging it. False if the box never opened.
     bool withBoxOpen(const std::function<void()> &whileOpen)
     {
-        bool ran = false;
-        QTimer inside;
-        inside.setSingleShot(true);
-        connect(&inside, &QTimer::timeout, this, [&] {
+        return support::pressAndRunWhileOpen(mainWindow(), Qt::Key_F6, m_box.get(), [&] {
             // As a user would, act once the box is up and has the keyboard.
-            ran = m_box->isVisible() && QTest::qWaitForWindowActive(m_box.get());
-            if (ran)
+            if (QTest::qWaitFor([this] { return QApplication::activeWindow() == m_box.get(); }))
                 whileOpen();
             m_box->hide();
         });
-        inside.start(0);
-        QTest::keyClick(mainWindow(), Qt::Key_F6);
-        return ran;
     }
 
     // Whether pressing the key started an event loop of its own, as a second
@@ -99,7 +97,6 @@ class TestMenu : public QObject
         bool nested = false;
         const int level = QThread::currentThread()->loopLevel();
         QTimer probe;
-        probe.setSingleShot(true);
         connect(&probe, &QTimer::timeout, this, [&] {
             if (QThread::currentThread()->loopLevel() > level) {
                 nested = true;
@@ -108,6 +105,7 @@ class TestMenu : public QObject
         });
         probe.start(0);
         QTest::keyClick(window, key, modifiers);
+        QTest::qWait(50); // a modal opening is queued: give it its chance
         return nested;
     }
 
@@ -118,7 +116,7 @@ private slots:
         m_shell.targets.clear();
         // As start-up does it: the main window first, then the box, hidden.
         m_form = std::make_unique<TForm1>(m_shell);
-        m_box = std::make_unique<TForm2>();
+        m_box = std::make_unique<TForm2>(m_form.get());
         m_form->setAboutBox(m_box.get());
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -145,15 +143,16 @@ private slots:
         QTest::addColumn<QString>("parent"); // empty: on the menu bar
         QTest::addColumn<int>("icon");       // index in the icon set, -1 none
         QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("accessKey"); // Alt+ this, in its menu
         // clang-format off
-        QTest::newRow("N1") << "N1" << "Файл"              << ""   << -1 << "";
-        QTest::newRow("N2") << "N2" << "Выход"             << "N1" <<  3 << "Esc";
-        QTest::newRow("N3") << "N3" << "Помощь"            << ""   << -1 << "";
-        QTest::newRow("N4") << "N4" << "Справка"           << "N3" <<  4 << "F1";
-        QTest::newRow("N5") << "N5" << "Домашняя страница" << "N3" <<  2 << "Home";
-        QTest::newRow("N6") << "N6" << "Написать автору"   << "N3" <<  1 << "Ins";
-        QTest::newRow("N8") << "N8" << ""                  << "N3" << -1 << "";
-        QTest::newRow("N7") << "N7" << "О программе"       << "N3" <<  0 << "F6";
+        QTest::newRow("N1") << "N1" << "Файл"              << ""   << -1 << ""     << "Alt+Ф";
+        QTest::newRow("N2") << "N2" << "Выход"             << "N1" <<  3 << "Esc"  << "Alt+В";
+        QTest::newRow("N3") << "N3" << "Помощь"            << ""   << -1 << ""     << "Alt+П";
+        QTest::newRow("N4") << "N4" << "Справка"           << "N3" <<  4 << "F1"   << "Alt+С";
+        QTest::newRow("N5") << "N5" << "Домашняя страница" << "N3" <<  2 << "Home" << "Alt+Д";
+        QTest::newRow("N6") << "N6" << "Написать автору"   << "N3" <<  1 << "Ins"  << "Alt+Н";
+        QTest::newRow("N8") << "N8" << ""                  << "N3" << -1 << ""     << "";
+        QTest::newRow("N7") << "N7" << "О программе"       << "N3" <<  0 << "F6"   << "Alt+О";
         // clang-format on
     }
     void menuItems()
@@ -163,11 +162,12 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(int, icon);
         QFETCH(QString, shortcut);
+        QFETCH(QString, accessKey);
         QAction *a = m_form->findChild<QAction *>(item);
         QVERIFY(a);
         QCOMPARE(a->isSeparator(), item == QLatin1String("N8"));
-        QCOMPARE(a->text(), caption);
-        QVERIFY(!a->text().contains(QLatin1Char('&')));
+        QCOMPARE(QString(a->text()).remove(QLatin1Char('&')), caption);
+        QCOMPARE(QKeySequence::mnemonic(a->text()).toString(), accessKey);
         QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), shortcut);
         if (parent.isEmpty()) {
             QVERIFY(m_form->MainMenu1->actions().contains(a));
@@ -372,6 +372,8 @@ private slots:
         QTest::newRow("OK clicked") << "click";
         QTest::newRow("Space on OK") << "space";
         QTest::newRow("Alt+O") << "alt+o";
+        QTest::newRow("Enter on OK") << "return";
+        QTest::newRow("keypad Enter on OK") << "enter";
         QTest::newRow("title-bar close button") << "close event";
     }
     void closingTheBox()
@@ -392,6 +394,10 @@ private slots:
                 QTest::keyClick(focus, Qt::Key_Space);
             } else if (how == QLatin1String("alt+o")) {
                 QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
+            } else if (how == QLatin1String("return")) {
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else if (how == QLatin1String("enter")) {
+                QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
             } else {
                 // What the platform sends when the frame's close button is pressed.
                 QCloseEvent close;
@@ -611,6 +617,133 @@ private slots:
             if (w->focusPolicy() != Qt::NoFocus)
                 focusable << w;
         QCOMPARE(focusable, QList<QWidget *>{ok});
+    }
+
+    // The platform picks each caption's first letter that no earlier caption
+    // of the same menu has taken.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("first letters free")
+            << QStringList{"Файл", "Помощь"} << QStringList{"&Файл", "&Помощь"};
+        QTest::newRow("taken, in either case")
+            << QStringList{"Open", "options", "Print"} << QStringList{"&Open", "o&ptions", "P&rint"};
+        QTest::newRow("spaces and digits are skipped")
+            << QStringList{"A", "1 a b"} << QStringList{"&A", "1 a &b"};
+        QTest::newRow("no free letter") << QStringList{"ab", "ba", "a"} << QStringList{"&ab", "&ba", "a"};
+        QTest::newRow("a literal ampersand stays visible")
+            << QStringList{"&", "R&D"} << QStringList{"&&", "&R&&D"};
+        QTest::newRow("empty") << QStringList{""} << QStringList{""};
+    }
+    void accessKeys()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, marked);
+        QCOMPARE(forms::withAccessKeys(captions), marked);
+    }
+
+    // Held down, a key runs its command once; each new press runs it again.
+    void autoRepeatRunsACommandOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("F1") << int(Qt::Key_F1) << kHelp;
+        QTest::newRow("Home") << int(Qt::Key_Home) << kHomePage;
+        QTest::newRow("Ins") << int(Qt::Key_Insert) << kMail;
+    }
+    void autoRepeatRunsACommandOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, target);
+        forms::Memo *box = m_form->boxOf(1);
+        box->setFocus();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(4);
+        box->setTextCursor(cursor);
+        for (int press = 0; press < 2; ++press) {
+            QTest::simulateEvent(mainWindow(), true, key, {}, QString(), false);
+            for (int repeat = 0; repeat < 5; ++repeat)
+                QTest::simulateEvent(mainWindow(), true, key, {}, QString(), true);
+            QTest::simulateEvent(mainWindow(), false, key, {}, QString(), false);
+        }
+        QCOMPARE(m_shell.targets, QStringList({target, target}));
+        QCOMPARE(box->textCursor().position(), 4); // the repeats reached no box either
+    }
+
+    void heldF6OpensTheBoxOnce()
+    {
+        int opened = 0;
+        QVERIFY(support::pressAndRunWhileOpen(mainWindow(), Qt::Key_F6, m_box.get(), [&] {
+            ++opened;
+            m_box->hide();
+        }));
+        for (int repeat = 0; repeat < 5; ++repeat)
+            QTest::simulateEvent(mainWindow(), true, Qt::Key_F6, {}, QString(), true);
+        QTest::qWait(50);
+        QVERIFY(m_box->isHidden());
+        QCOMPARE(opened, 1);
+    }
+
+    // The box is the main window's dialog: above it, minimised with it, and
+    // no reason on its own for the program to go on.
+    void boxIsTheMainWindowsDialog()
+    {
+        QCOMPARE(m_box->parentWidget(), m_form.get());
+        QCOMPARE(m_box->windowType(), Qt::Dialog);
+        QVERIFY(!(m_box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(m_box->windowFlags() & Qt::WindowMaximizeButtonHint));
+        bool transient = false;
+        QVERIFY(withBoxOpen([&] { transient = m_box->windowHandle()->transientParent() == mainWindow(); }));
+        QVERIFY(transient);
+    }
+
+    void accessibleRoles()
+    {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Ладевир РФ 2006"));
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_box.get());
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::Dialog);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("О программе"));
+    }
+
+    // Qt's own texts in Russian: the box's context menu, for one.
+    void standardMenusAreInRussian()
+    {
+        QVERIFY(forms::installQtTranslations());
+        std::unique_ptr<QMenu> menu(m_form->boxOf(1)->createStandardContextMenu());
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text();
+        QVERIFY2(texts.size() >= 2, qPrintable(texts.join('|')));
+        for (const QString &text : texts)
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), qPrintable(text));
+    }
+
+    // With the current directory gone there is no directory to put the name
+    // in: the desktop gets the bare name, not a file in the root directory.
+    void desktopShellHandsABareNameWhereTheDirectoryIsGone()
+    {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QString(), &recorder, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        const QString started = QDir::currentPath();
+        const auto back = qScopeGuard([&] {
+            QDir::setCurrent(started);
+            QDesktopServices::unsetUrlHandler(QString());
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        });
+        {
+            QTemporaryDir gone;
+            QVERIFY(QDir::setCurrent(gone.path()));
+        }
+        QVERIFY(!QFileInfo::exists(QDir::currentPath()));
+        forms::DesktopShell().open(kHelp);
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(kHelp)});
     }
 
     // A bare name is a file in the current directory at the moment of the

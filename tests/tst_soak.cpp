@@ -12,6 +12,7 @@
 #include "board.h"
 #include "buildsettings.h"
 #include "memo.h"
+#include "modal.h"
 #include "pagecontrol.h"
 #include "shell.h"
 #include "support.h"
@@ -287,11 +288,18 @@ class TestSoak : public QObject
                               inWindow(box, somewhereIn(box->viewport()->rect())));
         const QKeyCombination key = keys[m_rng.bounded(int(std::size(keys)))];
         note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
-        // Tab may have brought the focus to the board: there Enter and Space show the focused sign.
+        // Tab may have brought the focus to the board, where Enter and Space
+        // show the focused sign, or to the tab row, where the arrows turn the
+        // page, stopping at either end.
         auto *board = qobject_cast<forms::Board *>(QApplication::focusWidget());
+        const bool onTabRow = QApplication::focusWidget() == m_form->PageControl1->tab(m_expectedPage);
         QTest::keyClick(window(), key.key(), key.keyboardModifiers());
         if (board && (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Space)))
             expectSignOf(board->currentTile());
+        else if (onTabRow && key == QKeyCombination(Qt::Key_Left))
+            m_expectedPage = std::max(0, m_expectedPage - 1);
+        else if (onTabRow && key == QKeyCombination(Qt::Key_Down))
+            m_expectedPage = std::min(catalogue::kSectionCount - 1, m_expectedPage + 1);
     }
 
     void pressShortcut()
@@ -340,8 +348,8 @@ class TestSoak : public QObject
         const Qt::Key blocked = std::array{Qt::Key_Escape, Qt::Key_F1, Qt::Key_Home, Qt::Key_Insert,
                                            Qt::Key_F6}[m_rng.bounded(5)];
         bool ranInside = false;
-        QObject scope; // the task must not outlive this call if no loop runs it
-        QTimer::singleShot(0, &scope, [&] {
+        bool closed = false;
+        const bool opened = support::pressAndRunWhileOpen(window(), Qt::Key_F6, m_about.get(), [&] {
             ranInside = m_about->isVisible();
             QTest::keyClick(window(), blocked);
             QTest::mouseClick(window(), Qt::LeftButton, {},
@@ -354,15 +362,10 @@ class TestSoak : public QObject
             } else {
                 m_about->close(); // the title-bar button
             }
+            closed = m_about->isHidden();
         });
-        // Should the box not close, end its loop anyway so the failure is reported, not hung.
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        connect(&rescue, &QTimer::timeout, m_about.get(), &QWidget::hide);
-        rescue.start(10000);
-        QTest::keyClick(window(), Qt::Key_F6);
-        QVERIFY2(ranInside, "F6 did not show the about box");
-        QVERIFY2(rescue.isActive(), "the about box did not close");
+        QVERIFY2(opened && ranInside, "F6 did not show the about box");
+        QVERIFY2(closed, "the about box did not close");
         QVERIFY(!m_about->isVisible());
         QVERIFY(m_form->isVisible());
         m_form->activateWindow();
@@ -376,7 +379,11 @@ class TestSoak : public QObject
                                     .arg(s)
                                     .arg(m_form->boxOf(s)->lines().join(QLatin1Char('/')))
                                     .arg(context(event))));
-        QVERIFY2(m_form->PageControl1->currentIndex() == m_expectedPage, qPrintable(context(event)));
+        QVERIFY2(m_form->PageControl1->currentIndex() == m_expectedPage,
+                 qPrintable(QStringLiteral("page %1, not %2; %3")
+                                .arg(m_form->PageControl1->currentIndex() + 1)
+                                .arg(m_expectedPage + 1)
+                                .arg(context(event))));
         QVERIFY2(m_shell.targets == m_expectedOpened, qPrintable(context(event)));
         // Checked: let neither list grow over the run, so the heap measures the program alone.
         m_shell.targets.clear();
@@ -424,12 +431,11 @@ class TestSoak : public QObject
             QCoreApplication::processEvents();
         }
         QCOMPARE(m_form->PageControl1->currentIndex(), 0);
-        QTimer::singleShot(0, m_about.get(), [this] {
+        support::pressAndRunWhileOpen(window(), Qt::Key_F6, m_about.get(), [this] {
             if (QTest::qWaitForWindowExposed(m_about.get()))
                 QTest::qWait(50); // painted, so its picture is decoded
             m_about->BitBtn1Click();
         });
-        QTest::keyClick(window(), Qt::Key_F6);
         m_form->activateWindow();
         QCoreApplication::processEvents();
         // A short storm of its own, so that Qt's caches (glyphs in each face,
@@ -455,7 +461,7 @@ private slots:
         m_rng.seed(seed);
 
         m_form = std::make_unique<TForm1>(m_shell);
-        m_about = std::make_unique<TForm2>();
+        m_about = std::make_unique<TForm2>(m_form.get());
         m_form->setAboutBox(m_about.get());
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -505,8 +511,8 @@ private slots:
         QVERIFY2(heapAfter - heapBefore <= kSlack,
                  qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(heapAfter - heapBefore)));
 
+        m_about.reset(); // the main window's dialog: before its owner
         m_form.reset();
-        m_about.reset();
     }
 };
 

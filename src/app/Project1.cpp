@@ -12,7 +12,7 @@ int main(int, char **argv)
 
     forms::DesktopShell shell;
     TForm1 form1(shell);
-    TForm2 form2; // hidden until "О программе"; the main window alone decides when the run ends
+    TForm2 form2(&form1); // the main window's dialog, hidden until "О программе"
     form1.setAboutBox(&form2);
     form1.show();
     return app->exec();

@@ -7,6 +7,7 @@
 #include "pagecontrol.h"
 #include "shell.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResource>
@@ -75,6 +76,7 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(kPageControlPlace);
     createPages();
+    orderTabStops();
     move(kFirstPosition);
 }
 
@@ -91,6 +93,7 @@ void TForm1::createPages()
         const catalogue::Rect r = section.boxRect;
         memo->setGeometry(r.left, r.top, r.width, r.height);
         memo->appendLine(fromUtf8(catalogue::kBoxPrompt));
+        memo->setAccessibleName(QStringLiteral("Описание знака: ") + fromUtf8(section.caption));
         createBoard(section, page);
 
         Box &box = m_boxes[section.number - 1];
@@ -98,6 +101,23 @@ void TForm1::createPages()
         m_boxPointers[section.number - 1] = &box;
     }
     PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::orderTabStops()
+{
+    // Each page's box and board, then the tab row. Only one page shows at a
+    // time and only the current tab takes the focus, so Tab goes round those three.
+    std::vector<QWidget *> order;
+    for (const Box &box : m_boxes) {
+        order.push_back(box.memo);
+        if (auto *board = box.memo->parentWidget()->findChild<forms::Board *>())
+            order.push_back(board);
+    }
+    for (int i = 0; i < PageControl1->count(); ++i)
+        order.push_back(PageControl1->tab(i));
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus(); // the first stop has the keyboard when the window opens
 }
 
 void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
@@ -126,10 +146,28 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
 
 void TForm1::createMenu()
 {
+    // The access keys are the platform's: from each menu's captions, in order.
+    QHash<QString, QStringList> namesIn;
+    QHash<QString, QStringList> captionsIn;
+    for (const MenuItem &item : kMenu) {
+        if (std::string_view(item.caption) == "-")
+            continue;
+        const QString in = QString::fromLatin1(item.parent ? item.parent : "");
+        namesIn[in] << QString::fromLatin1(item.name);
+        captionsIn[in] << QString::fromUtf8(item.caption);
+    }
+    QHash<QString, QString> marked;
+    for (auto it = captionsIn.cbegin(); it != captionsIn.cend(); ++it) {
+        const QStringList names = namesIn.value(it.key());
+        const QStringList captions = forms::withAccessKeys(it.value());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marked.insert(names[i], captions[i]);
+    }
+
     QHash<QString, QMenu *> submenus;
     for (const MenuItem &item : kMenu) {
         const QString name = QString::fromLatin1(item.name);
-        const QString caption = QString::fromUtf8(item.caption);
+        const QString caption = marked.value(name, QString::fromUtf8(item.caption));
         if (!item.parent) {
             QMenu *menu = MainMenu1->addMenu(caption);
             menu->setObjectName(name);
@@ -144,6 +182,8 @@ void TForm1::createMenu()
             action->setIcon(ImageList1.icon(item.icon));
         if (item.shortcut != QKeyCombination())
             action->setShortcut(item.shortcut);
+        // Held down, a key runs its command once: not one help window per repeat.
+        action->setAutoRepeat(false);
         if (item.click)
             connect(action, &QAction::triggered, this, item.click);
     }
@@ -172,7 +212,7 @@ void TForm1::N6Click()
 void TForm1::N7Click()
 {
     if (m_aboutBox)
-        m_aboutBox->showModal();
+        m_aboutBox->showModalLater();
 }
 
 void TForm1::showSign(int tile)

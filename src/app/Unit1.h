@@ -52,6 +52,8 @@ private:
     };
 
     void createPages();
+    // The one place the tab order is set.
+    void orderTabStops();
     void createBoard(const catalogue::Section &section, QWidget *page);
     void createMenu();
 

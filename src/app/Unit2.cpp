@@ -63,8 +63,8 @@ QIcon okGlyph()
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
-    : forms::Form(Border::Sizeable, parent), Image1(new forms::PictureTile(aboutPicture(), client())),
+TForm2::TForm2(QWidget *owner)
+    : forms::Form(Border::Sizeable, owner), Image1(new forms::PictureTile(aboutPicture(), client())),
       BitBtn1(new QPushButton(QStringLiteral("&OK"), client()))
 {
     setObjectName(QStringLiteral("Form2"));

@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -150,7 +151,18 @@ std::unique_ptr<QApplication> startApplication(const char *programName, const Id
         QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     if (given(identity.desktopFileName))
         QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopFileName));
+    installQtTranslations();
     return app;
+}
+
+bool installQtTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 } // namespace forms

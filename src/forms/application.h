@@ -25,4 +25,9 @@ struct Identity {
 // place before any window is made, since the platform reads it then.
 std::unique_ptr<QApplication> startApplication(const char *programName, const Identity &identity = {});
 
+// Loads Qt's own Russian texts (its standard menus and dialogs), whatever
+// the desktop's language: the whole program speaks Russian. False if the
+// translations are not installed.
+bool installQtTranslations();
+
 } // namespace forms

@@ -1,23 +1,50 @@
 #include "form.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace forms {
+namespace {
 
-Form::Form(Border border, QWidget *parent) : QWidget(parent), m_border(border), m_client(new QWidget(this))
+Qt::WindowFlags flagsFor(Form::Border border, const QWidget *owner)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (border == Border::Single)
+    Qt::WindowFlags flags = (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A dialog is minimised with its owner, never on its own.
+    if (border == Form::Border::Single && !owner)
         flags |= Qt::WindowMinimizeButtonHint;
-    setWindowFlags(flags);
+    return flags;
+}
+
+// Screen readers are told what a form is: a frame, or a dialog when it has
+// an owner. Qt would call either a plain client area.
+QAccessibleInterface *accessibleForm(const QString &, QObject *object)
+{
+    auto *form = qobject_cast<Form *>(object);
+    if (!form)
+        return nullptr;
+    return new QAccessibleWidget(form, form->parentWidget() ? QAccessible::Dialog : QAccessible::Window);
+}
+
+} // namespace
+
+Form::Form(Border border, QWidget *owner)
+    : QWidget(owner, flagsFor(border, owner)), m_border(border), m_client(new QWidget(this))
+{
+    static const bool accessibleFormsInstalled = (QAccessible::installFactory(accessibleForm), true);
+    Q_UNUSED(accessibleFormsInstalled);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(windowFont());
@@ -48,6 +75,8 @@ void Form::setMenuBar(QMenuBar *menuBar)
 
 void Form::showModal()
 {
+    if (isVisible())
+        return;
     // Whoever had the keyboard gets it back afterwards: without a window
     // manager to hand it on, it would otherwise go nowhere.
     const QPointer<QWidget> previous = QApplication::activeWindow();
@@ -74,6 +103,36 @@ void Form::showModal()
         previous->activateWindow();
 }
 
+void Form::showModalLater()
+{
+    QTimer::singleShot(0, this, &Form::showModal);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    // Enter presses the focused button, as in the platform's dialogs; no
+    // button here is a cancel button, so Esc stays with the window.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        if (button && button->isEnabled() && isAncestorOf(button)) {
+            button->click();
+            return;
+        }
+    }
+    // F10 takes the menu bar into keyboard mode, as Alt pressed alone does.
+    if (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *bar = findChild<QMenuBar *>(); bar && bar->isVisible() && !event->isAutoRepeat()) {
+            QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(this, &altDown);
+            QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(this, &altUp);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool Form::claimsKey(QKeyCombination key) const
 {
     // The shortcut map takes a keypad key for its main-block twin (Home on the
@@ -85,6 +144,31 @@ bool Form::claimsKey(QKeyCombination key) const
             return true;
     }
     return false;
+}
+
+QStringList withAccessKeys(const QStringList &captions)
+{
+    QSet<QString> taken;
+    QStringList result;
+    for (const QString &caption : captions) {
+        QString marked = caption;
+        marked.replace(QLatin1Char('&'), QLatin1String("&&"));
+        for (qsizetype i = 0; i < marked.size(); ++i) {
+            const QChar c = marked.at(i);
+            if (c == QLatin1Char('&')) {
+                ++i; // a doubled '&' is text
+                continue;
+            }
+            const QString key = QString(c).toCaseFolded();
+            if (c.isLetter() && !taken.contains(key)) {
+                taken.insert(key);
+                marked.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+        result << marked;
+    }
+    return result;
 }
 
 QFont windowFont()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QMenuBar;
 
 namespace forms {
@@ -16,24 +17,40 @@ public:
         Sizeable, // resizable frame; close button only
     };
 
-    explicit Form(Border border, QWidget *parent = nullptr);
+    // A form with an owner is a dialog of the owner's: it stays above it,
+    // goes with it when it is minimised and has no taskbar entry of its own.
+    explicit Form(Border border, QWidget *owner = nullptr);
 
     // The area below the menu bar, where controls are placed.
     QWidget *client() const { return m_client; }
     void setClientSize(QSize size);
     void setMenuBar(QMenuBar *menuBar);
 
-    // Shows the window modally and returns once it is hidden again.
+    // Shows the window modally and returns once it is hidden again. Does
+    // nothing if the window is already showing.
     void showModal();
+    // The same, once the event being handled is done: whoever asked (a key,
+    // a menu, an accessibility client over the bus) is not kept waiting
+    // until the window closes.
+    void showModalLater();
 
     // Whether one of the window's menu commands has this key as its shortcut:
     // such keys belong to the menu even where the focused control has a use for them.
     bool claimsKey(QKeyCombination key) const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Border m_border;
     QWidget *m_client;
 };
+
+// Menu captions with the access keys the platform gives them: each caption,
+// in order, takes the first of its letters that no earlier one has taken
+// (in either case); one with no free letter gets none. A literal '&' is
+// doubled so it stays visible.
+QStringList withAccessKeys(const QStringList &captions);
 
 // The window font of the platform's forms: "MS Sans Serif", 11 pixels, or its stand-in.
 QFont windowFont();

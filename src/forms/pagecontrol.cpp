@@ -1,7 +1,13 @@
 #include "pagecontrol.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -14,7 +20,29 @@ constexpr int kPageGap = 2;    // between the last row and the pages
 PageControl::PageControl(QWidget *parent) : QWidget(parent)
 {
     m_group.setExclusive(true);
-    connect(&m_group, &QButtonGroup::idClicked, this, &PageControl::setCurrentIndex);
+    // Toggled, not clicked: an accessibility client toggles a tab without a click.
+    connect(&m_group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            setCurrentIndex(index);
+    });
+
+    const struct {
+        QKeyCombination key;
+        int step;
+    } turns[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &turn : turns) {
+        auto *action = new QAction(this);
+        action->setShortcut(turn.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step = turn.step] { turnPages(step); });
+        addAction(action);
+    }
 }
 
 QWidget *PageControl::addPage(const QString &objectName, const QString &caption, const QIcon &icon)
@@ -31,9 +59,11 @@ QWidget *PageControl::addPage(const QString &objectName, const QString &caption,
     tab->setIconSize(QSize(16, 16));
     tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tab->setCheckable(true);
-    // The page's own controls take the keyboard; the tabs are for the mouse.
+    // Only the current tab takes the focus: the row is one stop, and a
+    // click on a tab leaves the focus where it was.
     tab->setFocusPolicy(Qt::NoFocus);
     tab->setAccessibleName(caption);
+    tab->installEventFilter(this);
 
     const int index = count();
     m_group.addButton(tab, index);
@@ -60,13 +90,64 @@ void PageControl::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == m_current)
         return;
-    m_group.button(index)->setChecked(true);
-    // Show the new page before hiding the old one, so the focus can move onto it.
-    m_pages[index]->show();
-    if (m_current >= 0)
-        m_pages[m_current]->hide();
+    QAbstractButton *newTab = tab(index);
+    QAbstractButton *oldTab = m_current >= 0 ? tab(m_current) : nullptr;
+    QWidget *oldPage = m_current >= 0 ? m_pages[m_current] : nullptr;
+    QWidget *newPage = m_pages[index];
+    QWidget *focus = QApplication::focusWidget();
+    {
+        const QSignalBlocker quiet(m_group); // no second round through idToggled
+        newTab->setChecked(true);
+    }
+    newTab->setFocusPolicy(Qt::TabFocus);
+    if (oldTab) {
+        if (oldTab->hasFocus())
+            newTab->setFocus(Qt::OtherFocusReason);
+        oldTab->setFocusPolicy(Qt::NoFocus);
+    }
+    // Show the new page before hiding the old one, so the focus can move
+    // onto it: to the new page's first control, where it was on the old one.
+    newPage->show();
+    if (oldPage && focus && oldPage->isAncestorOf(focus)) {
+        for (QWidget *w = newPage->nextInFocusChain(); w != newPage; w = w->nextInFocusChain()) {
+            if (newPage->isAncestorOf(w) && w->isVisibleTo(newPage) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    if (oldPage)
+        oldPage->hide();
     m_current = index;
     emit currentChanged(index);
+}
+
+void PageControl::turnPages(int step)
+{
+    if (count() > 0)
+        setCurrentIndex(((m_current + step) % count() + count()) % count());
+}
+
+bool PageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrows on the focused tab go to the neighbouring page, stopping at
+    // either end; with a modifier they do nothing (the button group's own
+    // arrow handling would jump about the row).
+    if (event->type() == QEvent::KeyPress && watched == tab(m_current)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        int step = 0;
+        if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up)
+            step = -1;
+        else if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)
+            step = 1;
+        if (step) {
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                setCurrentIndex(std::clamp(m_current + step, 0, count() - 1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize PageControl::sizeHint() const

@@ -10,6 +10,10 @@ class QAbstractButton;
 namespace forms {
 
 // Pages chosen with push-button tabs that wrap onto as many rows as they need.
+// The tab row is one stop in the window's tab order (the current tab takes
+// the focus, the arrows move to the next or previous page), and Ctrl+Tab,
+// Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages from anywhere in
+// the window, round in a circle.
 class PageControl : public QWidget
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ public:
     int currentIndex() const;
     void setCurrentIndex(int index);
 
+    // Turns `step` pages on, round in a circle.
+    void turnPages(int step);
+
     QSize sizeHint() const override;
 
 signals:
@@ -32,6 +39,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Places the tabs in rows within `width`; returns the height the rows take.

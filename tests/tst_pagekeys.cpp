@@ -1,0 +1,141 @@
+// Turning pages from the keyboard, and the tab row as a focus stop.
+
+#include "Unit1.h"
+#include "memo.h"
+#include "pagecontrol.h"
+#include "support.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QtTest>
+
+class TestPageKeys : public QObject
+{
+    Q_OBJECT
+
+    support::NullShell m_shell;
+    std::unique_ptr<TForm1> m_form;
+
+    forms::PageControl *pages() const { return m_form->PageControl1; }
+    QWindow *window() const { return m_form->windowHandle(); }
+
+private slots:
+    void initTestCase() { forms::installFontSubstitutes(); }
+    void init()
+    {
+        m_form = std::make_unique<TForm1>(m_shell);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void keysTurnThePagesRound_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << 0 << 1;
+        QTest::newRow("Ctrl+Tab from the last") << int(Qt::Key_Tab) << ctrl << 7 << 0;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << ctrlShift << 3 << 2;
+        QTest::newRow("Ctrl+Shift+Tab from the first") << int(Qt::Key_Backtab) << ctrlShift << 0 << 7;
+        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << 4 << 5;
+        QTest::newRow("Ctrl+PgUp from the first") << int(Qt::Key_PageUp) << ctrl << 0 << 7;
+    }
+    // From the box, every box keeps its text and its caret, and the focus
+    // goes to the new page's box.
+    void keysTurnThePagesRound()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        m_form->showSign(68);
+        m_form->showSign(3);
+        pages()->setCurrentIndex(from);
+        forms::Memo *box = m_form->boxOf(from + 1);
+        box->setFocus();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(2);
+        box->setTextCursor(cursor);
+        QList<QString> texts;
+        QList<int> carets;
+        for (int s = 1; s <= 8; ++s) {
+            texts << m_form->boxOf(s)->toPlainText();
+            carets << m_form->boxOf(s)->textCursor().position();
+        }
+
+        QTest::keyClick(window(), Qt::Key(key), modifiers);
+        QCOMPARE(pages()->currentIndex(), to);
+        QVERIFY(pages()->page(to)->isVisible());
+        QVERIFY(!pages()->page(from)->isVisible());
+        QVERIFY(pages()->tab(to)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(to + 1));
+        for (int s = 1; s <= 8; ++s) {
+            QCOMPARE(m_form->boxOf(s)->toPlainText(), texts[s - 1]);
+            QCOMPARE(m_form->boxOf(s)->textCursor().position(), carets[s - 1]);
+        }
+    }
+
+    // Box, then the current tab, then the box again: one stop for the row.
+    void tabRowIsOneStopAfterTheBox()
+    {
+        pages()->setCurrentIndex(2);
+        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(3));
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pages()->tab(2));
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(3));
+        QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), pages()->tab(2));
+    }
+
+    // On the focused tab the arrows go to the neighbouring page, the focus
+    // with them, stopping at either end.
+    void arrowsOnTheTabRow()
+    {
+        m_form->boxOf(1)->setFocus();
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pages()->tab(0));
+        QTest::keyClick(window(), Qt::Key_Left);
+        QCOMPARE(pages()->currentIndex(), 0);
+        QTest::keyClick(window(), Qt::Key_Right);
+        QTest::keyClick(window(), Qt::Key_Right);
+        QCOMPARE(pages()->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), pages()->tab(2));
+        QVERIFY(pages()->page(2)->isVisible());
+        QTest::keyClick(window(), Qt::Key_Left);
+        QCOMPARE(pages()->currentIndex(), 1);
+        // Tab still leaves the row for the new page's box.
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(2));
+    }
+
+    // A tab toggled without a click, as an accessibility client does it,
+    // shows its page: tab and page never disagree.
+    void toggledTabShowsItsPage()
+    {
+        pages()->tab(5)->toggle();
+        QCOMPARE(pages()->currentIndex(), 5);
+        QVERIFY(pages()->page(5)->isVisible());
+        QVERIFY(!pages()->page(0)->isVisible());
+        pages()->tab(5)->toggle(); // the checked tab of an exclusive row stays checked
+        QVERIFY(pages()->tab(5)->isChecked());
+        QCOMPARE(pages()->currentIndex(), 5);
+    }
+
+    void boxesAreNamedByTheirPage()
+    {
+        for (int s = 1; s <= 8; ++s) {
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_form->boxOf(s));
+            QVERIFY(box);
+            QCOMPARE(box->text(QAccessible::Name),
+                     QStringLiteral("Описание знака: ") + pages()->tab(s - 1)->text());
+        }
+    }
+};
+
+QTEST_MAIN(TestPageKeys)
+#include "tst_pagekeys.moc"
