@@ -224,3 +224,17 @@ expect_title() {
     got=$(xdotool getwindowname "$1")
     [ "$got" = "$2" ] || fail "$3 is titled '$got', not '$2'"
 }
+
+# start_openbox: a small window manager on the display; waits until it has
+# taken the screen (it names itself on the root window).
+start_openbox() {
+    need_tools openbox:openbox xprop:x11-utils
+    spawn "$work" openbox --sm-disable >"$work/openbox.log" 2>&1
+    local wm=$spawned _
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        running "$wm" || fail "openbox did not start: $(cat "$work/openbox.log")"
+        sleep 0.1
+    done
+    fail "openbox did not take the screen within 10 s"
+}

@@ -120,16 +120,6 @@ void Form::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    // F10 takes the menu bar into keyboard mode, as Alt pressed alone does.
-    if (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto *bar = findChild<QMenuBar *>(); bar && bar->isVisible() && !event->isAutoRepeat()) {
-            QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-            QCoreApplication::sendEvent(this, &altDown);
-            QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-            QCoreApplication::sendEvent(this, &altUp);
-            return;
-        }
-    }
     QWidget::keyPressEvent(event);
 }
 

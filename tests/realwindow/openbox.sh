@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The program under a real window manager (openbox on Xvfb), driven from
+# outside with the keyboard: the about box as the main window's dialog, Enter
+# on its OK button, the menu's access keys, and Ctrl+Tab.
+#
+#   openbox.sh PROGRAM [SHOTS]
+#
+# With SHOTS, screenshots of the window, the about box and the open Помощь
+# menu are left there. A missing tool fails the test: it never skips.
+set -euo pipefail
+
+program=$1 shots=${2:-}
+
+source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
+need_tools Xvfb:xvfb xdotool:xdotool xprop:x11-utils xwininfo:x11-utils import:imagemagick compare:imagemagick
+
+new_session openbox
+fake_xdg_open "$work/bin" "$work/calls"
+start_xvfb 1280x1024x24
+start_openbox
+
+start_program() {
+    "$program" >"$work/app.log" 2>&1 &
+    app=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
+        fail "the main window did not appear: $(cat "$work/app.log")"
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the main window never became active"
+    sleep 0.5 # the first frame painted
+}
+
+# Waits for the program to end by itself with status 0.
+expect_exit() {
+    local what=$1 status=0
+    (sleep 10 && kill "$app" 2>/dev/null) &
+    local watchdog=$!
+    wait "$app" || status=$?
+    app=
+    kill "$watchdog" 2>/dev/null || fail "$what: the program did not end within 10 s"
+    [ "$status" -eq 0 ] || fail "$what: the program ended with status $status: $(cat "$work/app.log")"
+    echo "ok: $what -> the program ended"
+}
+
+shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+
+about_box() { xdotool search --onlyvisible --name '^О программе$' 2>/dev/null | head -n1; }
+
+open_about() {
+    xdotool key F6
+    for _ in $(seq 50); do
+        about=$(about_box)
+        [ -n "$about" ] && break
+        sleep 0.1
+    done
+    [ -n "$about" ] || fail "F6 did not show the about box"
+    sleep 0.3
+}
+
+start_program
+shot window
+
+# 1. The about box is a dialog, owned by (transient for) the main window.
+open_about
+xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+    fail "the about box is not a dialog: $(xprop -id "$about" _NET_WM_WINDOW_TYPE)"
+owner=$(xprop -id "$about" WM_TRANSIENT_FOR | awk '{print $NF}')
+[ $((owner)) -eq $((window)) ] || fail "the about box is transient for '$owner', not the main window $window"
+xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the about box is not modal"
+echo "ok: the about box is the main window's modal dialog"
+shot about
+
+# 2. Minimised anyway (openbox offers it on any dialog), it takes its owner
+#    with it, and both come back together: no main window left blocked
+#    behind an invisible box.
+xdotool windowminimize "$about"
+for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && break
+    sleep 0.1
+done
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN ||
+    fail "the about box was minimised without its main window"
+xdotool windowactivate "$window" 2>/dev/null || true
+for _ in $(seq 50); do
+    [ -n "$(about_box)" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && break
+    sleep 0.1
+done
+[ -n "$(about_box)" ] || fail "the about box did not come back with its main window"
+echo "ok: minimising the about box minimises the main window with it, and both come back"
+
+# 3. Enter presses the focused OK.
+xdotool windowactivate --sync "$about" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+for _ in $(seq 50); do
+    [ -z "$(about_box)" ] && break
+    sleep 0.1
+done
+[ -z "$(about_box)" ] || fail "Enter did not press OK"
+echo "ok: Enter on OK closes the about box"
+
+# 4. Ctrl+Tab shows the next page, Ctrl+Shift+Tab the first again.
+sleep 0.3
+import -window "$window" "$work/page1.png"
+xdotool key ctrl+Tab
+sleep 0.5
+import -window "$window" "$work/page2.png"
+xdotool key ctrl+shift+Tab
+sleep 0.5
+import -window "$window" "$work/page1again.png"
+changed=$(compare -metric AE "$work/page1.png" "$work/page2.png" null: 2>&1 || true)
+back=$(compare -metric AE "$work/page1.png" "$work/page1again.png" null: 2>&1 || true)
+[ "${changed%% *}" != 0 ] || fail "Ctrl+Tab did not change the page"
+[ "${back%% *}" = 0 ] || fail "Ctrl+Shift+Tab did not bring back the first page ($back pixels differ)"
+echo "ok: Ctrl+Tab and Ctrl+Shift+Tab turn the pages"
+
+# 5. Alt+П opens Помощь with its access keys; Esc closes it.
+xdotool key alt+Cyrillic_pe
+sleep 0.7
+shot menu
+xdotool key Escape Escape
+sleep 0.3
+
+# 6. Alt+Ф opens Файл, whose В is Выход: the program ends.
+xdotool key alt+Cyrillic_ef
+sleep 0.5
+xdotool key Cyrillic_ve
+expect_exit "Alt+Ф, В"
