@@ -77,7 +77,7 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
     PageControl1->setGeometry(kPageControlPlace);
     createPages();
     orderTabStops();
-    move(kFirstPosition);
+    placeFrameAt(kFirstPosition);
 }
 
 TForm1::~TForm1() = default;

@@ -96,7 +96,7 @@ TForm2::TForm2(QWidget *owner)
     BitBtn1->setIconSize(QSize(kGlyphSize, kGlyphSize));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
 
-    move(kFirstPosition);
+    placeFrameAt(kFirstPosition);
 }
 
 void TForm2::BitBtn1Click()

@@ -73,6 +73,29 @@ void Form::setMenuBar(QMenuBar *menuBar)
     layout()->setMenuBar(menuBar);
 }
 
+void Form::placeFrameAt(QPoint topLeft)
+{
+    move(topLeft);
+    m_framePlace = topLeft;
+}
+
+void Form::setVisible(bool visible)
+{
+    // Qt tells the window manager whether a window's position includes its
+    // frame when it makes the native window, and takes it to include the
+    // frame only if no geometry has been set since the last move. Polishing
+    // and the layout's fixed size set it as the window is first shown; so
+    // they are settled first and the place given again.
+    if (visible && m_framePlace && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        if (layout())
+            layout()->activate();
+        move(*m_framePlace);
+        m_framePlace.reset();
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::showModal()
 {
     if (isVisible())

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QKeyEvent;
 class QMenuBar;
 
@@ -25,6 +27,12 @@ public:
     QWidget *client() const { return m_client; }
     void setClientSize(QSize size);
     void setMenuBar(QMenuBar *menuBar);
+    // The designed place of the window's outer top-left corner, frame
+    // included, used unchanged: neither centred nor pulled onto the screen.
+    // Where there is no frame it is the client area's corner.
+    void placeFrameAt(QPoint topLeft);
+
+    void setVisible(bool visible) override;
 
     // Shows the window modally and returns once it is hidden again. Does
     // nothing if the window is already showing.
@@ -44,6 +52,7 @@ protected:
 private:
     Border m_border;
     QWidget *m_client;
+    std::optional<QPoint> m_framePlace;
 };
 
 // Menu captions with the access keys the platform gives them: each caption,

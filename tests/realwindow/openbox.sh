@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program under a real window manager (openbox on Xvfb), driven from
 # outside with the keyboard: the about box as the main window's dialog, Enter
-# on its OK button, the menu's access keys, and Ctrl+Tab.
+# on its OK button, the menu's access keys, Ctrl+Tab, and where the frames go.
 #
 #   openbox.sh PROGRAM [SHOTS]
 #
@@ -44,9 +44,16 @@ expect_exit() {
     echo "ok: $what -> the program ended"
 }
 
+# The outer top-left corner of the window manager's frame around window $1.
+frame_corner() {
+    local frame
+    frame=$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')
+    xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'
+}
+
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
-about_box() { xdotool search --onlyvisible --name '^О программе$' 2>/dev/null | head -n1; }
+about_box() { { xdotool search --onlyvisible --name '^О программе$' 2>/dev/null || true; } | head -n1; }
 
 open_about() {
     xdotool key F6
@@ -62,6 +69,12 @@ open_about() {
 start_program
 shot window
 
+# 0. Each window's frame stands at its designed place: the main window's
+#    one pixel above the screen, its title bar on it.
+[ "$(frame_corner "$window")" = "269,-1" ] ||
+    fail "the main window's frame is at $(frame_corner "$window"), not 269,-1"
+echo "ok: the main window's frame at 269,-1"
+
 # 1. The about box is a dialog, owned by (transient for) the main window.
 open_about
 xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
@@ -70,6 +83,9 @@ owner=$(xprop -id "$about" WM_TRANSIENT_FOR | awk '{print $NF}')
 [ $((owner)) -eq $((window)) ] || fail "the about box is transient for '$owner', not the main window $window"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the about box is not modal"
 echo "ok: the about box is the main window's modal dialog"
+[ "$(frame_corner "$about")" = "207,128" ] ||
+    fail "the about box's frame is at $(frame_corner "$about"), not 207,128"
+echo "ok: the about box's frame at 207,128"
 shot about
 
 # 2. Minimised anyway (openbox offers it on any dialog), it takes its owner
