@@ -643,6 +643,33 @@ private slots:
         QCOMPARE(forms::withAccessKeys(captions), marked);
     }
 
+    // Alt alone and F10 take the menu bar into keyboard mode on its first
+    // menu, from the box; Esc then leaves the mode, not the program.
+    void altAndF10TakeTheMenuBar_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::newRow("F10") << int(Qt::Key_F10);
+    }
+    void altAndF10TakeTheMenuBar()
+    {
+        QFETCH(int, key);
+        forms::Memo *box = m_form->boxOf(1);
+        box->setFocus();
+        if (key == Qt::Key_Alt) {
+            QTest::keyPress(mainWindow(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(mainWindow(), Qt::Key_Alt, Qt::NoModifier);
+        } else {
+            QTest::keyClick(mainWindow(), Qt::Key_F10);
+        }
+        QCOMPARE(m_form->MainMenu1->activeAction(), action("N1"));
+        QCOMPARE(QApplication::focusWidget(), m_form->MainMenu1);
+        QTest::keyClick(mainWindow(), Qt::Key_Escape);
+        QVERIFY(m_form->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(m_form->MainMenu1->activeAction(), nullptr);
+    }
+
     // Held down, a key runs its command once; each new press runs it again.
     void autoRepeatRunsACommandOnce_data()
     {

@@ -143,6 +143,21 @@ void Form::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    // F10 takes the menu bar into keyboard mode, as Alt pressed alone does.
+    if (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *bar = findChild<QMenuBar *>(); bar && bar->isVisible()) {
+            // The menu bar watches for Alt pressed and released alone: so
+            // that is what it is shown.
+            QWidget *target = focusWidget() ? focusWidget() : this;
+            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(target, &override);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &release);
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program under a real window manager (openbox on Xvfb), driven from
 # outside with the keyboard: the about box as the main window's dialog, Enter
-# on its OK button, the menu's access keys, Ctrl+Tab, and where the frames go.
+# on its OK button, the menu's access keys and F10, Ctrl+Tab, and where the frames go.
 #
 #   openbox.sh PROGRAM [SHOTS]
 #
@@ -144,3 +144,13 @@ xdotool key alt+Cyrillic_ef
 sleep 0.5
 xdotool key Cyrillic_ve
 expect_exit "Alt+Ф, В"
+
+# 7. F10 takes the menu bar; Enter opens Файл, Down reaches its one item,
+#    Выход, and Enter runs it.
+start_program
+xdotool key F10
+sleep 0.3
+xdotool key Return
+sleep 0.5
+xdotool key Down Return
+expect_exit "F10, Enter, Down, Enter"
