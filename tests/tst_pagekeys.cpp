@@ -126,6 +126,25 @@ private slots:
         QCOMPARE(pages()->currentIndex(), 5);
     }
 
+    // To a screen reader a tab is a page tab, selected while its page shows;
+    // pressing it is a click.
+    void accessibleTabs()
+    {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(pages()->tab(3));
+        QVERIFY(tab);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), pages()->tab(3)->text());
+        QVERIFY(!tab->state().selected);
+        QAccessibleActionInterface *actions = tab->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pages()->currentIndex(), 3);
+        QVERIFY(pages()->page(3)->isVisible());
+        QVERIFY(tab->state().selected);
+        QVERIFY(!QAccessible::queryAccessibleInterface(pages()->tab(0))->state().selected);
+    }
+
     void boxesAreNamedByTheirPage()
     {
         for (int s = 1; s <= 8; ++s) {

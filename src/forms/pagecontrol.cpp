@@ -1,5 +1,7 @@
 #include "pagecontrol.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,10 +17,50 @@ namespace {
 constexpr int kTabSpacing = 2; // between tabs and between rows
 constexpr int kPageGap = 2;    // between the last row and the pages
 
+// A tab, as a screen reader is told of it: a page tab, selected while its
+// page shows, which a press selects exactly as a click does.
+class AccessibleTab : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTab(QAbstractButton *tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+QAccessibleInterface *accessibleTab(const QString &, QObject *object)
+{
+    auto *tab = qobject_cast<QAbstractButton *>(object);
+    if (!tab || !qobject_cast<PageControl *>(tab->parentWidget()))
+        return nullptr;
+    return new AccessibleTab(tab);
+}
+
 } // namespace
 
 PageControl::PageControl(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessibleTabsInstalled = (QAccessible::installFactory(accessibleTab), true);
+    Q_UNUSED(accessibleTabsInstalled);
     m_group.setExclusive(true);
     // Toggled, not clicked: an accessibility client toggles a tab without a click.
     connect(&m_group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
