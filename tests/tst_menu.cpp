@@ -721,8 +721,15 @@ private slots:
         QVERIFY(!(m_box->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(m_box->windowFlags() & Qt::WindowMaximizeButtonHint));
         bool transient = false;
-        QVERIFY(withBoxOpen([&] { transient = m_box->windowHandle()->transientParent() == mainWindow(); }));
+        bool unmaximised = false;
+        QVERIFY(withBoxOpen([&] {
+            transient = m_box->windowHandle()->transientParent() == mainWindow();
+            // As a window manager that offers it anyway would ask.
+            m_box->setWindowState(Qt::WindowMaximized);
+            unmaximised = QTest::qWaitFor([&] { return m_box->windowState() == Qt::WindowNoState; }, 2000);
+        }));
         QVERIFY(transient);
+        QVERIFY(unmaximised);
     }
 
     void accessibleRoles()

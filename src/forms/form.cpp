@@ -161,6 +161,16 @@ void Form::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A dialog has no maximise button; where the window manager maximises
+    // it anyway (or makes it full screen), that is undone.
+    const auto enlarged = [this] { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); };
+    if (event->type() == QEvent::WindowStateChange && parentWidget() && enlarged())
+        QTimer::singleShot(0, this, [this, enlarged] { setWindowState(windowState() & ~enlarged()); });
+}
+
 bool Form::claimsKey(QKeyCombination key) const
 {
     // The shortcut map takes a keypad key for its main-block twin (Home on the

@@ -106,7 +106,18 @@ done
 [ -n "$(about_box)" ] || fail "the about box did not come back with its main window"
 echo "ok: minimising the about box minimises the main window with it, and both come back"
 
-# 3. Enter presses the focused OK.
+# 3. Maximised anyway (a double click on its title bar), it goes back to
+#    its size at once.
+IFS=, read -r fx fy <<<"$(frame_corner "$about")"
+xdotool mousemove $((fx + 150)) $((fy + 10)) click --repeat 2 --delay 80 1
+sleep 1
+xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED &&
+    fail "the about box stayed maximised: $(xprop -id "$about" _NET_WM_STATE)"
+size=$(xwininfo -id "$about" | awk '/Width/ {w = $2} /Height/ {h = $2} END {print w "x" h}')
+[ "$size" = "477x260" ] || fail "the about box is ${size} after the double click, not 477x260"
+echo "ok: the about box cannot be maximised"
+
+# 4. Enter presses the focused OK.
 xdotool windowactivate --sync "$about" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
@@ -117,7 +128,7 @@ done
 [ -z "$(about_box)" ] || fail "Enter did not press OK"
 echo "ok: Enter on OK closes the about box"
 
-# 4. Ctrl+Tab shows the next page, Ctrl+Shift+Tab the first again.
+# 5. Ctrl+Tab shows the next page, Ctrl+Shift+Tab the first again.
 sleep 0.3
 import -window "$window" "$work/page1.png"
 xdotool key ctrl+Tab
@@ -132,20 +143,20 @@ back=$(compare -metric AE "$work/page1.png" "$work/page1again.png" null: 2>&1 ||
 [ "${back%% *}" = 0 ] || fail "Ctrl+Shift+Tab did not bring back the first page ($back pixels differ)"
 echo "ok: Ctrl+Tab and Ctrl+Shift+Tab turn the pages"
 
-# 5. Alt+П opens Помощь with its access keys; Esc closes it.
+# 6. Alt+П opens Помощь with its access keys; Esc closes it.
 xdotool key alt+Cyrillic_pe
 sleep 0.7
 shot menu
 xdotool key Escape Escape
 sleep 0.3
 
-# 6. Alt+Ф opens Файл, whose В is Выход: the program ends.
+# 7. Alt+Ф opens Файл, whose В is Выход: the program ends.
 xdotool key alt+Cyrillic_ef
 sleep 0.5
 xdotool key Cyrillic_ve
 expect_exit "Alt+Ф, В"
 
-# 7. F10 takes the menu bar; Enter opens Файл, Down reaches its one item,
+# 8. F10 takes the menu bar; Enter opens Файл, Down reaches its one item,
 #    Выход, and Enter runs it.
 start_program
 xdotool key F10
