@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResource>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -668,6 +669,33 @@ private slots:
         QVERIFY(m_form->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QCOMPARE(m_form->MainMenu1->activeAction(), nullptr);
+    }
+
+    // The access keys are underlined while Alt is held and in a menu reached
+    // from the keyboard; not otherwise, nor in one opened with the mouse.
+    void accessKeysUnderlinedOnlyFromTheKeyboard()
+    {
+        QMenuBar *bar = m_form->MainMenu1;
+        QMenu *help = action("N3")->menu();
+        const auto underlined = [&](const QWidget *w) {
+            QCoreApplication::processEvents();
+            return w->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, w) != 0;
+        };
+        m_form->boxOf(1)->setFocus();
+        QVERIFY(!underlined(bar));
+        QVERIFY(!underlined(help));
+        QTest::keyPress(mainWindow(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(underlined(bar));
+        QVERIFY(underlined(help));
+        QTest::keyRelease(mainWindow(), Qt::Key_Alt, Qt::NoModifier); // the bar in keyboard mode
+        QVERIFY(underlined(bar));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!underlined(bar));
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action("N3")).center());
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(!underlined(help));
+        help->hide();
     }
 
     // Held down, a key runs its command once; each new press runs it again.

@@ -9,8 +9,10 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,6 +39,79 @@ QAccessibleInterface *accessibleForm(const QString &, QObject *object)
         return nullptr;
     return new QAccessibleWidget(form, form->parentWidget() ? QAccessible::Dialog : QAccessible::Window);
 }
+
+// Access keys are underlined only while the keyboard drives the menus: with
+// Alt held, or in a menu reached from the keyboard, as on the platform.
+class KeyboardCues : public QProxyStyle
+{
+public:
+    explicit KeyboardCues(QMenuBar *bar) : m_bar(bar)
+    {
+        setParent(bar);
+        qApp->installEventFilter(this);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return m_shown;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            m_keyboard = true;
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+                m_altDown = event->type() == QEvent::KeyPress;
+            settleLater();
+            break;
+        case QEvent::MouseButtonPress:
+            m_keyboard = false;
+            settleLater();
+            break;
+        case QEvent::Hide:
+        case QEvent::FocusOut:
+            settleLater();
+            break;
+        default:
+            break;
+        }
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
+private:
+    // After the menus have had the event: they decide whether they are active.
+    void settleLater()
+    {
+        if (!m_settling) {
+            m_settling = true;
+            QTimer::singleShot(0, this, [this] { settle(); });
+        }
+    }
+    void settle()
+    {
+        m_settling = false;
+        const bool menuActive =
+            m_bar->activeAction() || qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        const bool shown = m_altDown || (m_keyboard && menuActive);
+        if (shown == m_shown)
+            return;
+        m_shown = shown;
+        m_bar->update();
+        for (QMenu *menu : m_bar->findChildren<QMenu *>())
+            menu->update();
+    }
+
+    QMenuBar *m_bar;
+    bool m_shown = false;
+    bool m_altDown = false;
+    bool m_keyboard = false;
+    bool m_settling = false;
+};
 
 } // namespace
 
@@ -70,6 +145,10 @@ void Form::setClientSize(QSize size)
 
 void Form::setMenuBar(QMenuBar *menuBar)
 {
+    auto *cues = new KeyboardCues(menuBar);
+    menuBar->setStyle(cues);
+    for (QMenu *menu : menuBar->findChildren<QMenu *>())
+        menu->setStyle(cues);
     layout()->setMenuBar(menuBar);
 }
 

@@ -26,6 +26,8 @@ public:
     // The area below the menu bar, where controls are placed.
     QWidget *client() const { return m_client; }
     void setClientSize(QSize size);
+    // The bar's menus must be in it already: access keys are underlined
+    // only while the keyboard drives them.
     void setMenuBar(QMenuBar *menuBar);
     // The designed place of the window's outer top-left corner, frame
     // included, used unchanged: neither centred nor pulled onto the screen.
