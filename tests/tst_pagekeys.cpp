@@ -1,6 +1,7 @@
 // Turning pages from the keyboard, and the tab row as a focus stop.
 
 #include "Unit1.h"
+#include "board.h"
 #include "memo.h"
 #include "pagecontrol.h"
 #include "support.h"
@@ -79,11 +80,18 @@ private slots:
         }
     }
 
-    // Box, then the current tab, then the box again: one stop for the row.
-    void tabRowIsOneStopAfterTheBox()
+    QWidget *boardOf(int section) const
+    {
+        return m_form->boxOf(section)->parentWidget()->findChild<forms::Board *>();
+    }
+
+    // Box, board, then the current tab, then the box again: one stop for the row.
+    void tabRowIsOneStopAfterTheBoxAndBoard()
     {
         pages()->setCurrentIndex(2);
         QCOMPARE(QApplication::focusWidget(), m_form->boxOf(3));
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), boardOf(3));
         QTest::keyClick(window(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pages()->tab(2));
         QTest::keyClick(window(), Qt::Key_Tab);
@@ -96,8 +104,7 @@ private slots:
     // with them, stopping at either end.
     void arrowsOnTheTabRow()
     {
-        m_form->boxOf(1)->setFocus();
-        QTest::keyClick(window(), Qt::Key_Tab);
+        pages()->tab(0)->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), pages()->tab(0));
         QTest::keyClick(window(), Qt::Key_Left);
         QCOMPARE(pages()->currentIndex(), 0);

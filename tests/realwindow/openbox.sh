@@ -12,7 +12,8 @@ set -euo pipefail
 program=$1 shots=${2:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
-need_tools Xvfb:xvfb xdotool:xdotool xprop:x11-utils xwininfo:x11-utils import:imagemagick compare:imagemagick
+need_tools Xvfb:xvfb xdotool:xdotool xprop:x11-utils xwininfo:x11-utils import:imagemagick compare:imagemagick \
+    setpriv:util-linux
 
 new_session openbox
 fake_xdg_open "$work/bin" "$work/calls"
@@ -20,10 +21,9 @@ start_xvfb 1280x1024x24
 start_openbox
 
 start_program() {
-    "$program" >"$work/app.log" 2>&1 &
-    app=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
-        fail "the main window did not appear: $(cat "$work/app.log")"
+    start_app "$work" "$program"
+    wait_window window "the main window"
+    expect_title "$window" "Ладевир РФ 2006" "the main window"
     for _ in $(seq 50); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
         sleep 0.1
@@ -34,14 +34,19 @@ start_program() {
 
 # Waits for the program to end by itself with status 0.
 expect_exit() {
-    local what=$1 status=0
-    (sleep 10 && kill "$app" 2>/dev/null) &
-    local watchdog=$!
-    wait "$app" || status=$?
+    wait_exit "$app" 10 "the program, after $1,"
     app=
-    kill "$watchdog" 2>/dev/null || fail "$what: the program did not end within 10 s"
-    [ "$status" -eq 0 ] || fail "$what: the program ended with status $status: $(cat "$work/app.log")"
-    echo "ok: $what -> the program ended"
+    [ "$exit_status" -eq 0 ] || fail "$1: the program ended with status $exit_status$(app_said)"
+    echo "ok: $1 -> the program ended"
+}
+
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+open_about() {
+    xdotool key F6
+    wait_window about "the about box" "$window"
+    expect_title "$about" "О программе" "the about box"
+    sleep 0.3
 }
 
 # The outer top-left corner of the window manager's frame around window $1.
@@ -52,19 +57,6 @@ frame_corner() {
 }
 
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
-
-about_box() { { xdotool search --onlyvisible --name '^О программе$' 2>/dev/null || true; } | head -n1; }
-
-open_about() {
-    xdotool key F6
-    for _ in $(seq 50); do
-        about=$(about_box)
-        [ -n "$about" ] && break
-        sleep 0.1
-    done
-    [ -n "$about" ] || fail "F6 did not show the about box"
-    sleep 0.3
-}
 
 start_program
 shot window
@@ -100,10 +92,10 @@ xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN ||
     fail "the about box was minimised without its main window"
 xdotool windowactivate "$window" 2>/dev/null || true
 for _ in $(seq 50); do
-    [ -n "$(about_box)" ] && ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && break
+    viewable "$about" && ! xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && break
     sleep 0.1
 done
-[ -n "$(about_box)" ] || fail "the about box did not come back with its main window"
+viewable "$about" || fail "the about box did not come back with its main window"
 echo "ok: minimising the about box minimises the main window with it, and both come back"
 
 # 3. Maximised anyway (a double click on its title bar), it goes back to
@@ -121,11 +113,7 @@ echo "ok: the about box cannot be maximised"
 xdotool windowactivate --sync "$about" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
-for _ in $(seq 50); do
-    [ -z "$(about_box)" ] && break
-    sleep 0.1
-done
-[ -z "$(about_box)" ] || fail "Enter did not press OK"
+wait_unmapped "$about" "the about box, after Enter on OK,"
 echo "ok: Enter on OK closes the about box"
 
 # 5. Ctrl+Tab shows the next page, Ctrl+Shift+Tab the first again.
