@@ -136,14 +136,15 @@ void PageControl::setCurrentIndex(int index)
     QAbstractButton *oldTab = m_current >= 0 ? tab(m_current) : nullptr;
     QWidget *oldPage = m_current >= 0 ? m_pages[m_current] : nullptr;
     QWidget *newPage = m_pages[index];
-    QWidget *focus = QApplication::focusWidget();
+    // The window's own focus, which it keeps while another window is active.
+    QWidget *focus = window()->focusWidget();
     {
         const QSignalBlocker quiet(m_group); // no second round through idToggled
         newTab->setChecked(true);
     }
     newTab->setFocusPolicy(Qt::TabFocus);
     if (oldTab) {
-        if (oldTab->hasFocus())
+        if (focus == oldTab)
             newTab->setFocus(Qt::OtherFocusReason);
         oldTab->setFocusPolicy(Qt::NoFocus);
     }
@@ -151,7 +152,8 @@ void PageControl::setCurrentIndex(int index)
     // onto it: to the new page's first control, where it was on the old one.
     newPage->show();
     if (oldPage && focus && oldPage->isAncestorOf(focus)) {
-        for (QWidget *w = newPage->nextInFocusChain(); w != newPage; w = w->nextInFocusChain()) {
+        // The first of the page's controls in the window's tab order.
+        for (QWidget *w = window()->nextInFocusChain(); w != window(); w = w->nextInFocusChain()) {
             if (newPage->isAncestorOf(w) && w->isVisibleTo(newPage) && w->isEnabled() &&
                 (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus(Qt::OtherFocusReason);
