@@ -38,4 +38,16 @@ constexpr std::int64_t sectionBudget(int section)
     return section >= 1 && section <= 8 ? kSectionShares[section - 1] : 0;
 }
 
+// The 2x pictures, for high-density screens: four times the pixels in at
+// most 2 MB, each section's share in proportion to its 1x share. Artefacts
+// shrink with the pixels, so at twice the density a lower quality looks as
+// clean as kQuality does at 1x.
+inline constexpr std::int64_t kTotalBudget2x = 2'000'000;
+inline constexpr int kQuality2x = 88;
+
+constexpr std::int64_t sectionBudget2x(int section)
+{
+    return sectionBudget(section) * kTotalBudget2x / kTotalBudget;
+}
+
 } // namespace signgen

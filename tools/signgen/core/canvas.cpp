@@ -37,15 +37,27 @@ Fit fit(const QRectF &box, const QString &text, const TextStyle &style)
     return best;
 }
 
+// A text's box and cap height in the picture's own pixels.
+QRectF scaled(const QRectF &box, int scale)
+{
+    return QRectF(box.topLeft() * scale, box.size() * scale);
+}
+
+TextStyle scaled(TextStyle style, int scale)
+{
+    style.capHeight *= scale;
+    return style;
+}
+
 } // namespace
 
-Canvas::Canvas(QSize size, Ink surround)
-    : m_size(size), m_big(size * kFactor, QImage::Format_ARGB32_Premultiplied)
+Canvas::Canvas(QSize size, Ink surround, int scale)
+    : m_size(size), m_scale(scale), m_big(size * kFactor * scale, QImage::Format_ARGB32_Premultiplied)
 {
     m_big.fill(colour(surround));
     m_painter = std::make_unique<QPainter>(&m_big);
     m_painter->setRenderHint(QPainter::Antialiasing);
-    m_painter->scale(kFactor, kFactor);
+    m_painter->scale(layerFactor(), layerFactor());
     m_painter->setPen(Qt::NoPen);
 }
 
@@ -68,7 +80,7 @@ void Canvas::text(const QRectF &box, const QString &text, const TextStyle &style
 
 double Canvas::fittedCapHeight(const QRectF &box, const QString &text, const TextStyle &style) const
 {
-    return fit(box, text, style).capHeight;
+    return fit(scaled(box, m_scale), text, scaled(style, m_scale)).capHeight / m_scale;
 }
 
 QImage Canvas::finish()
@@ -78,19 +90,20 @@ QImage Canvas::finish()
     QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const QueuedText &t : m_texts) {
-        const Fit f = fit(t.box, t.text, t.style);
+        const QRectF box = scaled(t.box, m_scale);
+        const Fit f = fit(box, t.text, scaled(t.style, m_scale));
         const QFont face = font(t.style.face, f.pixelSize, t.style.stretch);
         // Whole-pixel baselines and left edges keep stems on the pixel grid.
-        double x = t.box.left();
+        double x = box.left();
         if (t.style.align & Qt::AlignHCenter)
-            x = t.box.center().x() - f.width / 2;
+            x = box.center().x() - f.width / 2;
         else if (t.style.align & Qt::AlignRight)
-            x = t.box.right() - f.width;
-        double baseline = t.box.center().y() + f.capHeight / 2;
+            x = box.right() - f.width;
+        double baseline = box.center().y() + f.capHeight / 2;
         if (t.style.align & Qt::AlignTop)
-            baseline = t.box.top() + f.capHeight;
+            baseline = box.top() + f.capHeight;
         else if (t.style.align & Qt::AlignBottom)
-            baseline = t.box.bottom();
+            baseline = box.bottom();
         p.setFont(face);
         p.setPen(colour(t.style.ink));
         p.drawText(QPointF(std::round(x), std::round(baseline)), t.text);

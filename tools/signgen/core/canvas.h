@@ -3,6 +3,11 @@
 // One tile's picture while it is drawn: a shape layer drawn at four times the
 // size and shrunk with a box filter, and a text layer drawn afterwards at 1:1
 // on top of everything, where text comes out crispest.
+//
+// A canvas of scale 2 makes the same picture at twice the pixel size for
+// high-density screens: the rows draw in the tile's own pixels as ever, the
+// shapes come out twice as fine, and each text is fitted and hinted at its
+// own size in the finer pixels rather than enlarged.
 
 #include "core/fonts.h"
 #include "core/palette.h"
@@ -30,13 +35,17 @@ class Canvas
 public:
     static constexpr int kFactor = 4;
 
-    explicit Canvas(QSize size, Ink surround = Ink::Surround);
+    explicit Canvas(QSize size, Ink surround = Ink::Surround, int scale = 1);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
 
+    // In the tile's own pixels, whatever the scale.
     QSize size() const { return m_size; }
     QRectF rect() const { return QRectF(QPointF(0, 0), QSizeF(m_size)); }
+    int scale() const { return m_scale; }
+    // Shape-layer pixels per tile pixel.
+    int layerFactor() const { return kFactor * m_scale; }
 
     // The shape layer, in the tile's own pixels, antialiased. Helpers that
     // change its pen, brush or transform save and restore it.
@@ -47,7 +56,8 @@ public:
     // Text goes on the top layer at 1:1, vertically centred on its cap height
     // in box (or aligned as asked), in the order given.
     void text(const QRectF &box, const QString &text, const TextStyle &style);
-    // The cap height the text gets in box: for lining several texts up.
+    // The cap height the text gets in box, in tile pixels: for lining several
+    // texts up.
     double fittedCapHeight(const QRectF &box, const QString &text, const TextStyle &style) const;
 
     // Shrinks the shapes, draws the texts; the canvas is spent after this.
@@ -60,6 +70,7 @@ private:
         TextStyle style;
     };
     QSize m_size;
+    int m_scale;
     QImage m_big;
     std::unique_ptr<QPainter> m_painter;
     std::vector<QueuedText> m_texts;

@@ -52,11 +52,11 @@ void complain(const QString &line)
     std::fprintf(stderr, "signgen: %s\n", qPrintable(line));
 }
 
-// Draws one row at its tile's size: the shape, then the pictogram (or the
-// default text), the texts last.
-QImage drawRow(const Row &row, QSize size)
+// Draws one row at its tile's size (scale times its pixels): the shape, then
+// the pictogram (or the default text), the texts last.
+QImage drawRow(const Row &row, QSize size, int scale)
 {
-    Canvas canvas(size);
+    Canvas canvas(size, Ink::Surround, scale);
     Field field = row.shape.draw(canvas, canvas.rect());
     field.text = row.text ? QString::fromUtf8(row.text) : QString();
     if (row.pictogram)
@@ -80,12 +80,19 @@ struct Tally {
     std::int64_t budget;
 };
 
-// false after complaining.
-bool drawSection(int section, const Options &o, Tally *tally)
+QString suffixOf(int scale)
+{
+    return scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+}
+
+// Draws the section's rows at scale times their tiles' pixels; false after
+// complaining.
+bool drawSection(int section, int scale, const Options &o, Tally *tally)
 {
     const std::span<const Row> rows = rowsFor(section);
     const std::span<const catalogue::Place> board = catalogue::boardOf(section);
-    *tally = {section, int(board.size()), int(rows.size()), 0, sectionBudget(section)};
+    *tally = {section, int(board.size()), int(rows.size()), 0,
+              scale == 1 ? sectionBudget(section) : sectionBudget2x(section)};
     if (rows.empty())
         return true;
 
@@ -125,14 +132,17 @@ bool drawSection(int section, const Options &o, Tally *tally)
         }
         QImage picture;
         try {
-            picture = drawRow(row, size);
+            picture = drawRow(row, size, scale);
         } catch (const DrawError &e) {
             complain(QStringLiteral("%1: %2").arg(where, e.message));
             return false;
         }
         QString error;
-        const QByteArray jpeg = encodeJpeg(picture, kQuality, coding, &error);
-        const QString path = QStringLiteral("%1/%2.jpg").arg(signDir).arg(row.tile, 3, 10, QLatin1Char('0'));
+        const QByteArray jpeg = encodeJpeg(picture, scale == 1 ? kQuality : kQuality2x, coding, &error);
+        const QString path = QStringLiteral("%1/%2%3.jpg")
+                                 .arg(signDir)
+                                 .arg(row.tile, 3, 10, QLatin1Char('0'))
+                                 .arg(suffixOf(scale));
         if (jpeg.isEmpty() || !writeFile(path, jpeg)) {
             complain(QStringLiteral("%1: cannot write %2 %3").arg(where, path, error));
             return false;
@@ -141,13 +151,17 @@ bool drawSection(int section, const Options &o, Tally *tally)
         sheet.push_back(
             {QImage::fromData(jpeg, "JPEG"), QStringLiteral("%1  #%2").arg(figure).arg(row.tile)});
     }
-    const QString sheetPath = QStringLiteral("%1/section%2.png").arg(o.sheets).arg(section);
-    const QString title = QStringLiteral("Section %1: %2 of %3 tiles, %4 bytes")
+    // Enlarged three times at 1x and twice at 2x: the 2x sheet shows the
+    // pictures a third larger, with their own finer pixels.
+    const QString sheetPath =
+        QStringLiteral("%1/section%2%3.png").arg(o.sheets).arg(section).arg(suffixOf(scale));
+    const QString title = QStringLiteral("Section %1%2: %3 of %4 tiles, %5 bytes")
                               .arg(section)
+                              .arg(scale == 1 ? QString() : QStringLiteral(" at %1x").arg(scale))
                               .arg(rows.size())
                               .arg(board.size())
                               .arg(tally->bytes);
-    if (!contactSheet(title, sheet).save(sheetPath, "PNG")) {
+    if (!contactSheet(title, sheet, scale == 1 ? 3 : 2).save(sheetPath, "PNG")) {
         complain(QStringLiteral("cannot write %1").arg(sheetPath));
         return false;
     }
@@ -163,42 +177,51 @@ int generate(const Options &o)
         complain(error);
         return 1;
     }
-    if (o.icons &&
-        !(writeIcons(o.assets + QStringLiteral("/icons"), &error) && writeAboutPictures(o.assets, &error))) {
-        complain(error);
-        return 1;
-    }
     std::vector<int> sections = o.sections;
     if (sections.empty())
         sections = {1, 2, 3, 4, 5, 6, 7, 8};
 
+    // Every 1x picture first, then every 2x one: Qt's font engines keep some
+    // state from what was drawn before, and drawing the 2x pass in between
+    // would shift a few hinted texts of the 1x pictures by a shade.
     bool over = false;
-    std::int64_t bytes = 0, budget = 0;
-    for (int s : sections) {
-        Tally t{};
-        if (!drawSection(s, o, &t))
+    for (int scale : {1, 2}) {
+        if (o.icons && !(writeIcons(o.assets + QStringLiteral("/icons"), scale, &error) &&
+                         writeAboutPictures(o.assets, scale, &error))) {
+            complain(error);
             return 1;
-        if (t.rows == 0) {
-            say(QStringLiteral("section %1: not drawn yet").arg(s));
-            continue;
         }
-        bytes += t.bytes;
-        budget += t.budget;
-        const bool tooBig = t.bytes > t.budget;
-        over = over || tooBig;
-        say(QStringLiteral("section %1: %2 of %3 tiles, %4 bytes of %5 allowed (%6 %)%7")
-                .arg(s)
-                .arg(t.rows)
-                .arg(t.tiles)
-                .arg(t.bytes)
-                .arg(t.budget)
-                .arg(100 * t.bytes / std::max<std::int64_t>(1, t.budget))
-                .arg(tooBig ? QStringLiteral("  OVER BUDGET") : QString()));
+        const QString at = scale == 1 ? QString() : QStringLiteral(" at %1x").arg(scale);
+        std::int64_t bytes = 0, budget = 0;
+        for (int s : sections) {
+            Tally t{};
+            if (!drawSection(s, scale, o, &t))
+                return 1;
+            if (t.rows == 0) {
+                if (scale == 1)
+                    say(QStringLiteral("section %1: not drawn yet").arg(s));
+                continue;
+            }
+            bytes += t.bytes;
+            budget += t.budget;
+            const bool tooBig = t.bytes > t.budget;
+            over = over || tooBig;
+            say(QStringLiteral("section %1%2: %3 of %4 tiles, %5 bytes of %6 allowed (%7 %)%8")
+                    .arg(s)
+                    .arg(at)
+                    .arg(t.rows)
+                    .arg(t.tiles)
+                    .arg(t.bytes)
+                    .arg(t.budget)
+                    .arg(100 * t.bytes / std::max<std::int64_t>(1, t.budget))
+                    .arg(tooBig ? QStringLiteral("  OVER BUDGET") : QString()));
+        }
+        say(QStringLiteral("drawn%1: %2 bytes of %3 allowed for these sections; %4 for all 250 pictures")
+                .arg(at)
+                .arg(bytes)
+                .arg(budget)
+                .arg(scale == 1 ? kTotalBudget : kTotalBudget2x));
     }
-    say(QStringLiteral("drawn: %1 bytes of %2 allowed for these sections; %3 for all 250 pictures")
-            .arg(bytes)
-            .arg(budget)
-            .arg(kTotalBudget));
     if (over) {
         complain(QStringLiteral("a section is over its share of the budget"));
         return 1;

@@ -36,33 +36,40 @@ const QColor kDigitLit     {0x9c, 0xd4, 0xff};
 const QColor kDigitEdge    {0x1e, 0x5c, 0xa8};
 // clang-format on
 
-// Pixel-exact marks: each string is a row, 'X' a pixel of the colour.
+// Pixel-exact marks: each string is a row, 'X' a pixel of the colour (a
+// scale x scale block at a larger scale, so the marks stay on the grid).
 void plot(QImage &icon, int left, int top, std::initializer_list<std::string_view> rows, QColor colour)
 {
+    const int scale = icon.width() / kIconSize;
     int y = top;
     for (std::string_view row : rows) {
         for (int x = 0; x < int(row.size()); ++x)
             if (row[size_t(x)] == 'X')
-                icon.setPixelColor(left + x, y, colour);
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        icon.setPixelColor((left + x) * scale + dx, y * scale + dy, colour);
         ++y;
     }
 }
 
-QImage disc(QColor fill, QColor rim)
+QImage disc(QColor fill, QColor rim, int scale)
 {
-    return supersample({kIconSize, kIconSize}, 4, [&](QPainter &p) {
-        QRadialGradient shade(QPointF(6, 5), 10);
-        shade.setColorAt(0, fill.lighter(135));
-        shade.setColorAt(1, fill);
-        p.setBrush(shade);
-        p.setPen(QPen(rim, 1));
-        p.drawEllipse(QPointF(8, 8), 7, 7);
-    });
+    return supersample(
+        {kIconSize, kIconSize}, 4,
+        [&](QPainter &p) {
+            QRadialGradient shade(QPointF(6, 5), 10);
+            shade.setColorAt(0, fill.lighter(135));
+            shade.setColorAt(1, fill);
+            p.setBrush(shade);
+            p.setPen(QPen(rim, 1));
+            p.drawEllipse(QPointF(8, 8), 7, 7);
+        },
+        Qt::transparent, scale);
 }
 
-QImage info()
+QImage info(int scale)
 {
-    QImage icon = disc(kInfoBlue, kInfoBlueRim);
+    QImage icon = disc(kInfoBlue, kInfoBlueRim, scale);
     plot(icon, 6, 3,
          {
              ".XX.",
@@ -80,9 +87,9 @@ QImage info()
     return icon;
 }
 
-QImage help()
+QImage help(int scale)
 {
-    QImage icon = disc(kHelpBlue, kHelpBlueRim);
+    QImage icon = disc(kHelpBlue, kHelpBlueRim, scale);
     plot(icon, 5, 3,
          {
              ".XXXX.",
@@ -99,13 +106,16 @@ QImage help()
     return icon;
 }
 
-QImage letter()
+QImage letter(int scale)
 {
-    QImage icon = supersample({kIconSize, kIconSize}, 4, [](QPainter &p) {
-        p.setPen(QPen(kPaperEdge, 1));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(0.5, 2.5, 15, 11));
-    });
+    QImage icon = supersample(
+        {kIconSize, kIconSize}, 4,
+        [](QPainter &p) {
+            p.setPen(QPen(kPaperEdge, 1));
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(0.5, 2.5, 15, 11));
+        },
+        Qt::transparent, scale);
     // The front of the envelope: a stamp in its corner and the address lines.
     plot(icon, 11, 4,
          {
@@ -120,45 +130,51 @@ QImage letter()
     return icon;
 }
 
-QImage house()
+QImage house(int scale)
 {
-    QImage icon = supersample({kIconSize, kIconSize}, 4, [](QPainter &p) {
-        p.setPen(QPen(kRoofEdge, 1));
-        p.setBrush(kRoofRed.darker(120));
-        p.drawRect(QRectF(10.5, 1.5, 2, 4)); // chimney
-        p.setPen(QPen(kWallEdge, 1));
-        p.setBrush(kWall);
-        p.drawRect(QRectF(3.5, 7.5, 9, 7));
-        p.setPen(QPen(kRoofEdge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(kRoofRed);
-        p.drawPolygon(QPolygonF{{8, 1}, {15, 8}, {1, 8}});
-    });
+    QImage icon = supersample(
+        {kIconSize, kIconSize}, 4,
+        [](QPainter &p) {
+            p.setPen(QPen(kRoofEdge, 1));
+            p.setBrush(kRoofRed.darker(120));
+            p.drawRect(QRectF(10.5, 1.5, 2, 4)); // chimney
+            p.setPen(QPen(kWallEdge, 1));
+            p.setBrush(kWall);
+            p.drawRect(QRectF(3.5, 7.5, 9, 7));
+            p.setPen(QPen(kRoofEdge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(kRoofRed);
+            p.drawPolygon(QPolygonF{{8, 1}, {15, 8}, {1, 8}});
+        },
+        Qt::transparent, scale);
     plot(icon, 7, 10, {"XX", "XX", "XX", "XX"}, kWood);
     plot(icon, 4, 9, {"XX", "XX"}, kGlass);
     plot(icon, 10, 9, {"XX", "XX"}, kGlass);
     return icon;
 }
 
-QImage exitDoor()
+QImage exitDoor(int scale)
 {
-    QImage icon = supersample({kIconSize, kIconSize}, 4, [](QPainter &p) {
-        p.setPen(QPen(kWoodDark, 1));
-        p.setBrush(kWoodDark.darker(150));
-        p.drawRect(QRectF(8.5, 0.5, 7, 15)); // the opening
-        p.setBrush(kWood);
-        p.drawPolygon(QPolygonF{{8.5, 0.5}, {12.5, 2.5}, {12.5, 15.5}, {8.5, 15.5}}); // the open leaf
-        p.setPen(QPen(kArrowEdge, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(kArrowGreen);
-        p.drawPolygon(
-            QPolygonF{{0.5, 6.5}, {5.5, 6.5}, {5.5, 3.5}, {10.5, 8}, {5.5, 12.5}, {5.5, 9.5}, {0.5, 9.5}});
-    });
-    icon.setPixelColor(10, 8, kKnob);
+    QImage icon = supersample(
+        {kIconSize, kIconSize}, 4,
+        [](QPainter &p) {
+            p.setPen(QPen(kWoodDark, 1));
+            p.setBrush(kWoodDark.darker(150));
+            p.drawRect(QRectF(8.5, 0.5, 7, 15)); // the opening
+            p.setBrush(kWood);
+            p.drawPolygon(QPolygonF{{8.5, 0.5}, {12.5, 2.5}, {12.5, 15.5}, {8.5, 15.5}}); // the open leaf
+            p.setPen(QPen(kArrowEdge, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.setBrush(kArrowGreen);
+            p.drawPolygon(QPolygonF{
+                {0.5, 6.5}, {5.5, 6.5}, {5.5, 3.5}, {10.5, 8}, {5.5, 12.5}, {5.5, 9.5}, {0.5, 9.5}});
+        },
+        Qt::transparent, scale);
+    plot(icon, 10, 8, {"X"}, kKnob);
     return icon;
 }
 
 // Seven segments, two pixels thick, with a one-pixel dark edge so that the
 // pale digit stands out on a light tab.
-QImage digit(int d)
+QImage digit(int d, int scale)
 {
     // a b c d e f g, as on any segment display
     // clang-format off
@@ -177,26 +193,39 @@ QImage digit(int d)
         {'g',  6,  7, 4, 2},
     };
     // clang-format on
-    QImage lit(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+    const int size = kIconSize * scale;
+    QImage lit(size, size, QImage::Format_ARGB32_Premultiplied);
     lit.fill(Qt::transparent);
     for (const Segment &s : kSegments) {
         if (kLit[size_t(d)].find(s.name) == std::string_view::npos)
             continue;
-        for (int y = s.top; y < s.top + s.height; ++y)
-            for (int x = s.left; x < s.left + s.width; ++x)
-                lit.setPixelColor(x, y, kDigitLit);
+        const int left = s.left * scale, top = s.top * scale;
+        const int width = s.width * scale, height = s.height * scale;
+        const bool across = width > height;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                // Above 1x there are pixels enough to bevel the segments'
+                // ends, as on a real display: the outer lines lose their
+                // end pixels.
+                const bool outerLine = across ? y == 0 || y == height - 1 : x == 0 || x == width - 1;
+                const bool end = across ? x == 0 || x == width - 1 : y == 0 || y == height - 1;
+                if (scale > 1 && outerLine && end)
+                    continue;
+                lit.setPixelColor(left + x, top + y, kDigitLit);
+            }
     }
-    QImage icon(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+    // The edge is a pixel of the icon wide, whatever the scale.
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
-    for (int y = 0; y < kIconSize; ++y)
-        for (int x = 0; x < kIconSize; ++x) {
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             if (qAlpha(lit.pixel(x, y))) {
                 icon.setPixelColor(x, y, kDigitLit);
                 continue;
             }
             bool near = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -scale; dy <= scale; ++dy)
+                for (int dx = -scale; dx <= scale; ++dx)
                     near = near || (lit.rect().contains(x + dx, y + dy) && qAlpha(lit.pixel(x + dx, y + dy)));
             if (near)
                 icon.setPixelColor(x, y, kDigitEdge);
@@ -206,17 +235,19 @@ QImage digit(int d)
 
 } // namespace
 
-QImage iconStrip()
+QImage iconStrip(int scale)
 {
     const std::array<QImage, kIconCount> icons = {
-        info(),   letter(), house(),  exitDoor(), help(),   digit(2), digit(3),
-        digit(4), digit(5), digit(6), digit(7),   digit(1), digit(8),
+        info(scale),     letter(scale),   house(scale),    exitDoor(scale), help(scale),
+        digit(2, scale), digit(3, scale), digit(4, scale), digit(5, scale), digit(6, scale),
+        digit(7, scale), digit(1, scale), digit(8, scale),
     };
-    QImage strip(kIconSize * kIconCount, kIconSize, QImage::Format_ARGB32_Premultiplied);
+    const int size = kIconSize * scale;
+    QImage strip(size * kIconCount, size, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter p(&strip);
     for (int i = 0; i < kIconCount; ++i)
-        p.drawImage(i * kIconSize, 0, icons[size_t(i)]);
+        p.drawImage(i * size, 0, icons[size_t(i)]);
     p.end();
     return strip.convertToFormat(QImage::Format_ARGB32);
 }
@@ -292,23 +323,26 @@ void drawCar(QPainter &p)
     p.drawRect(QRectF(18.6, 29.2, 3.4, 1.0));
 }
 
-QImage carIcon()
+QImage carIcon(int scale)
 {
-    return toIndexed8(supersample({32, 32}, 4, drawCar));
+    return toIndexed8(supersample({32, 32}, 4, drawCar, Qt::transparent, scale));
 }
 
-bool writeIcons(const QString &dir, QString *error)
+bool writeIcons(const QString &dir, int scale, QString *error)
 {
     if (!QDir().mkpath(dir)) {
         *error = QStringLiteral("cannot create %1").arg(dir);
         return false;
     }
-    const QString strip = dir + QStringLiteral("/imagelist.png");
-    const QString car = dir + QStringLiteral("/car32.png");
-    if (!iconStrip().save(strip, "PNG") || !carIcon().save(car, "PNG")) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QString strip = dir + QStringLiteral("/imagelist%1.png").arg(suffix);
+    const QString car = dir + QStringLiteral("/car32%1.png").arg(suffix);
+    if (!iconStrip(scale).save(strip, "PNG") || !carIcon(scale).save(car, "PNG")) {
         *error = QStringLiteral("cannot write the icons into %1").arg(dir);
         return false;
     }
+    if (scale != 1)
+        return true; // the SVG has no pixels to double
 
     QBuffer svg;
     QSvgGenerator generator;

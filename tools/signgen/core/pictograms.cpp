@@ -225,7 +225,7 @@ void icon(Canvas &canvas, std::string_view ref, const QRectF &box, Ink ink, bool
     const QRectF target(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
 
     // Render at the shape layer's resolution, then keep only the coverage.
-    const int k = Canvas::kFactor;
+    const int k = canvas.layerFactor();
     QImage layer((fitted * k).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {

@@ -7,14 +7,15 @@
 
 namespace signgen {
 
-QImage supersample(QSize size, int factor, const std::function<void(QPainter &)> &draw, QColor background)
+QImage supersample(QSize size, int factor, const std::function<void(QPainter &)> &draw, QColor background,
+                   int scale)
 {
-    QImage big(size * factor, QImage::Format_ARGB32_Premultiplied);
+    QImage big(size * factor * scale, QImage::Format_ARGB32_Premultiplied);
     big.fill(background);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(factor, factor);
+        p.scale(factor * scale, factor * scale);
         draw(p);
     }
     return boxDownscale(big, factor);

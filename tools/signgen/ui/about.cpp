@@ -34,6 +34,8 @@ constexpr QRgb kGloveShade = 0xc9ced6;
 
 constexpr int kFactor = 4;
 constexpr int kJpegQuality = 90;
+// Artefacts shrink with the pixels: at twice the density a lower quality looks as clean.
+constexpr int kJpegQuality2x = 85;
 
 QColor rgb(QRgb c)
 {
@@ -239,7 +241,7 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
 
 } // namespace
 
-QImage aboutPicture()
+QImage aboutPicture(int scale)
 {
     return supersample(
         kAboutPictureSize, kFactor,
@@ -254,39 +256,44 @@ QImage aboutPicture()
             raisedArm(p);
             head(p);
         },
-        colour(Ink::White));
+        colour(Ink::White), scale);
 }
 
-QImage okGlyph()
+QImage okGlyph(int scale)
 {
-    const QImage glyph = supersample(QSize(2 * kGlyphSize, kGlyphSize), kFactor, [](QPainter &p) {
-        // Normal: a green mark with a darker edge.
-        p.setPen(QPen(rgb(0x0b5d12), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(rgb(0x27a830));
-        p.drawPolygon(checkMark({0, 0}));
-        // Disabled: the outline alone in grey, over a white one a pixel down
-        // and right, as disabled glyphs are drawn.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour(Ink::White), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawPolygon(checkMark({kGlyphSize + 1.0, 1.0}));
-        p.setPen(QPen(rgb(0x808080), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawPolygon(checkMark({double(kGlyphSize), 0}));
-    });
+    const QImage glyph = supersample(
+        QSize(2 * kGlyphSize, kGlyphSize), kFactor,
+        [](QPainter &p) {
+            // Normal: a green mark with a darker edge.
+            p.setPen(QPen(rgb(0x0b5d12), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.setBrush(rgb(0x27a830));
+            p.drawPolygon(checkMark({0, 0}));
+            // Disabled: the outline alone in grey, over a white one a pixel down
+            // and right, as disabled glyphs are drawn.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour(Ink::White), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawPolygon(checkMark({kGlyphSize + 1.0, 1.0}));
+            p.setPen(QPen(rgb(0x808080), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawPolygon(checkMark({double(kGlyphSize), 0}));
+        },
+        Qt::transparent, scale);
     // Drawn on transparency, where the button's olive background would be.
     return glyph.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool writeAboutPictures(const QString &dir, QString *error)
+bool writeAboutPictures(const QString &dir, int scale, QString *error)
 {
     if (!QDir().mkpath(dir + QStringLiteral("/icons"))) {
         *error = QStringLiteral("cannot create %1/icons").arg(dir);
         return false;
     }
-    const QByteArray jpeg = encodeJpeg(aboutPicture(), kJpegQuality, Coding::Progressive, error);
-    if (jpeg.isEmpty() || !writeFile(dir + QStringLiteral("/about.jpg"), jpeg, error))
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QByteArray jpeg = encodeJpeg(aboutPicture(scale), scale == 1 ? kJpegQuality : kJpegQuality2x,
+                                       Coding::Progressive, error);
+    if (jpeg.isEmpty() || !writeFile(dir + QStringLiteral("/about%1.jpg").arg(suffix), jpeg, error))
         return false;
-    const QString png = dir + QStringLiteral("/icons/okglyph.png");
-    if (!okGlyph().save(png, "PNG")) {
+    const QString png = dir + QStringLiteral("/icons/okglyph%1.png").arg(suffix);
+    if (!okGlyph(scale).save(png, "PNG")) {
         *error = QStringLiteral("cannot write %1").arg(png);
         return false;
     }
