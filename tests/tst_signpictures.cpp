@@ -1,13 +1,16 @@
 // The committed sign pictures: one JPEG per tile of every drawn section, each
 // in the form the tiles read (JFIF, three components at full resolution,
 // baseline or progressive by section, the tile's own size) and decoding
-// through libjpeg without an error or a warning.
+// through libjpeg without an error or a warning; and beside each its twin
+// for high-density screens, the same but exactly twice the size. The other
+// pictures and the icons have their twins too.
 
 #include "boards.h"
 #include "catalogue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QtTest>
 
 #include <csetjmp>
@@ -25,9 +28,12 @@ QString signsDir()
     return QStringLiteral(LADEVIR_SOURCE_DIR "/assets/signs");
 }
 
-QString pictureOf(int tile)
+QString pictureOf(int tile, int scale)
 {
-    return QStringLiteral("%1/%2.jpg").arg(signsDir()).arg(tile, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2%3.jpg")
+        .arg(signsDir())
+        .arg(tile, 3, 10, QLatin1Char('0'))
+        .arg(scale == 1 ? QString() : QStringLiteral("@2x"));
 }
 
 bool drawn(int section)
@@ -134,24 +140,30 @@ private slots:
     void picture_data();
     void picture();
     void everyCommittedPictureIsChecked();
+    void otherPictures_data();
+    void otherPictures();
 };
 
 void TestSignPictures::picture_data()
 {
     QTest::addColumn<int>("tile");
     QTest::addColumn<int>("section");
-    for (int section : kDrawnSections)
-        for (const catalogue::Place &p : catalogue::boardOf(section)) {
-            const catalogue::Entry *e = catalogue::entryOf(p.tile);
-            QTest::addRow("tile %d (%s)", p.tile, e ? e->figure->number.data() : "?") << p.tile << section;
-        }
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2})
+        for (int section : kDrawnSections)
+            for (const catalogue::Place &p : catalogue::boardOf(section)) {
+                const catalogue::Entry *e = catalogue::entryOf(p.tile);
+                QTest::addRow("tile %d (%s) at %dx", p.tile, e ? e->figure->number.data() : "?", scale)
+                    << p.tile << section << scale;
+            }
 }
 
 void TestSignPictures::picture()
 {
     QFETCH(int, tile);
     QFETCH(int, section);
-    QFile file(pictureOf(tile));
+    QFETCH(int, scale);
+    QFile file(pictureOf(tile, scale));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray jpeg = file.readAll();
 
@@ -164,8 +176,8 @@ void TestSignPictures::picture()
 
     const catalogue::Place *place = catalogue::placeOf(tile);
     QVERIFY(place);
-    QCOMPARE(QSize(h.width, h.height), QSize(place->width, place->height));
-    QCOMPARE(h.rows, place->height);
+    QCOMPARE(QSize(h.width, h.height), QSize(place->width, place->height) * scale);
+    QCOMPARE(h.rows, place->height * scale);
 
     const bool progressive = section == 8;
     QCOMPARE(h.progressive, progressive);
@@ -178,12 +190,58 @@ void TestSignPictures::everyCommittedPictureIsChecked()
 {
     const QStringList files = QDir(signsDir()).entryList(QDir::Files);
     for (const QString &name : files) {
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d{3})\\.jpg$")).match(name);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^(\\d{3})(@2x)?\\.jpg$")).match(name);
         QVERIFY2(m.hasMatch(), qPrintable(name));
         const catalogue::Entry *e = catalogue::entryOf(m.captured(1).toInt());
         QVERIFY2(e, qPrintable(name));
         QVERIFY2(drawn(e->section),
                  qPrintable(name + QStringLiteral(" belongs to a section the test skips")));
+    }
+}
+
+// The about picture, the OK glyph and the icons: each twin is exactly twice
+// its picture and in the same form (JPEG as the about picture, PNG with
+// transparency as the icons).
+void TestSignPictures::otherPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("about picture") << QStringLiteral("about.jpg") << QSize(170, 239);
+    QTest::newRow("OK glyph") << QStringLiteral("icons/okglyph.png") << QSize(36, 18);
+    QTest::newRow("icon set") << QStringLiteral("icons/imagelist.png") << QSize(208, 16);
+    QTest::newRow("window icon") << QStringLiteral("icons/car32.png") << QSize(32, 32);
+}
+
+void TestSignPictures::otherPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QString dir = QStringLiteral(LADEVIR_SOURCE_DIR "/assets/");
+    const QString twin = QString(name).replace(QLatin1Char('.'), QStringLiteral("@2x."));
+    const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+    QFile one(dir + name), two(dir + twin);
+    QVERIFY(one.open(QIODevice::ReadOnly));
+    QVERIFY2(two.open(QIODevice::ReadOnly), qPrintable(two.fileName()));
+    const QByteArray a = one.readAll(), b = two.readAll();
+    if (jpeg) {
+        Header h1, h2;
+        QVERIFY(decode(a, &h1).isEmpty());
+        const QStringList problems = decode(b, &h2);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        QCOMPARE(QSize(h1.width, h1.height), size);
+        QCOMPARE(QSize(h2.width, h2.height), size * 2);
+        QVERIFY(h2.jfif);
+        QCOMPARE(h2.components, 3);
+        QVERIFY(h2.fullChroma);
+        QCOMPARE(h2.progressive, h1.progressive);
+        QCOMPARE(h2.rows, 2 * size.height());
+    } else {
+        const QImage i1 = QImage::fromData(a, "PNG"), i2 = QImage::fromData(b, "PNG");
+        QCOMPARE(i1.size(), size);
+        QCOMPARE(i2.size(), size * 2);
+        QVERIFY(i2.hasAlphaChannel());
+        QCOMPARE(i2.hasAlphaChannel(), i1.hasAlphaChannel());
     }
 }
 
