@@ -67,7 +67,7 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ладевир РФ 2006"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/car32.png")));
+    setWindowIcon(forms::iconWithTwin(QStringLiteral(":/icons/car32.png")));
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     createMenu();
     setMenuBar(MainMenu1);

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "buildsettings.h"
+#include "imagelist.h"
 #include "label.h"
 #include "picturetile.h"
 
@@ -43,21 +44,32 @@ const LabelDef kLabels[] = {
 };
 // clang-format on
 
-std::span<const std::byte> aboutPicture()
+std::span<const std::byte> resourceBytes(const QString &name)
 {
-    const QResource resource(QStringLiteral(":/about.jpg"));
+    const QResource resource(name);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())};
 }
 
-// The glyph strip's left half is the button's picture, its right half the disabled one.
+// The picture and its twin at twice the size, for high-density screens.
+forms::Picture aboutPicture()
+{
+    return forms::Picture(resourceBytes(QStringLiteral(":/about.jpg")),
+                          resourceBytes(QStringLiteral(":/about@2x.jpg")));
+}
+
+// The glyph strip's left half is the button's picture, its right half the
+// disabled one; its twin holds both at twice the size.
 QIcon okGlyph()
 {
-    const QPixmap strip(QStringLiteral(":/icons/okglyph.png"));
+    const QString file = QStringLiteral(":/icons/okglyph.png");
     QIcon icon;
-    icon.addPixmap(strip.copy(0, 0, kGlyphSize, kGlyphSize), QIcon::Normal);
-    icon.addPixmap(strip.copy(kGlyphSize, 0, kGlyphSize, kGlyphSize), QIcon::Disabled);
+    for (const QPixmap &strip : {QPixmap(file), QPixmap(forms::twinFile(file))}) {
+        const int size = strip.height();
+        icon.addPixmap(strip.copy(0, 0, size, size), QIcon::Normal);
+        icon.addPixmap(strip.copy(size, 0, size, size), QIcon::Disabled);
+    }
     return icon;
 }
 

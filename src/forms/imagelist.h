@@ -5,19 +5,30 @@
 
 namespace forms {
 
-// A row of equally sized icons cut from one picture.
+// A row of equally sized icons cut from one picture. Where the picture has a
+// twin at twice the size beside it (name@2x.png for name.png), every icon
+// holds both sizes, and a high-density screen draws the finer one.
 class ImageList
 {
 public:
     ImageList(const QString &stripFile, int iconSize);
 
     int count() const;
+    bool hasTwin() const { return !m_twin.isNull(); }
     // A null icon outside 0..count()-1.
     QIcon icon(int index) const;
 
 private:
     QPixmap m_strip;
+    QPixmap m_twin;
     int m_size;
 };
+
+// The file's twin at twice the size: "car32@2x.png" for "car32.png".
+QString twinFile(const QString &file);
+
+// The picture in file and, where it has one, its twin at twice the size, as
+// one icon.
+QIcon iconWithTwin(const QString &file);
 
 } // namespace forms

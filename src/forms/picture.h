@@ -3,32 +3,51 @@
 #include "jpeg.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
+class QPainter;
+
 namespace forms {
 
-// A JPEG kept where its bytes already lie (they must outlive it): its header
-// is read at once, the picture itself decoded the first time it is asked
-// for, and only then. A damaged picture decodes to nothing, and stays so.
+// A JPEG at its designed pixel size and, for high-density screens, its twin
+// at twice that, both kept where their bytes already lie (they must outlive
+// the picture). Only the headers are read at once; the picture is decoded
+// the first time it is asked for, once: the twin above a device-pixel ratio
+// of 1, the designed one at 1. A damaged picture decodes to nothing, and
+// stays so.
 class Picture
 {
 public:
-    explicit Picture(std::span<const std::byte> jpeg = {});
+    // A twin that is not exactly twice the designed size is ignored.
+    explicit Picture(std::span<const std::byte> jpeg = {}, std::span<const std::byte> jpeg2x = {});
 
     const std::optional<JpegHeader> &header() const { return m_header; }
-    // The header's size; 0 x 0 when there is no readable header.
+    // In logical pixels: the designed picture's own size; 0 x 0 when there
+    // is no readable header.
     QSize size() const { return m_header ? QSize(m_header->width, m_header->height) : QSize(0, 0); }
+    bool hasTwin() const { return !m_jpeg2x.empty(); }
 
-    // The decoded bitmap, null if the picture is damaged.
-    const QImage &bitmap();
+    // The decoded bitmap, decoded for `ratio` if it has not been yet: the
+    // twin has a device-pixel ratio of 2. Null if the picture is damaged.
+    const QImage &bitmap(qreal ratio = 1);
     bool isDecoded() const { return m_decodes > 0; }
     int decodeCount() const { return m_decodes; }
+    // 1 or 2 once decoded (the twin is 2); 0 before, or when it failed.
+    int decodedScale() const { return m_bitmap.isNull() ? 0 : int(m_bitmap.devicePixelRatio()); }
+
+    // Draws the picture with its top-left corner at `at` (logical pixels),
+    // decoded for the painter's ratio on first use. At exactly the bitmap's
+    // ratio it lands pixel for pixel; at others (the twin at 1.5) it is
+    // scaled smoothly to the logical size. False when there is nothing to draw.
+    bool paint(QPainter &painter, QPoint at);
 
 private:
-    std::span<const std::byte> m_jpeg;
+    std::span<const std::byte> m_jpeg, m_jpeg2x;
     std::optional<JpegHeader> m_header;
     QImage m_bitmap;
     int m_decodes = 0;

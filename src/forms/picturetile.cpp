@@ -5,7 +5,7 @@
 
 namespace forms {
 
-PictureTile::PictureTile(std::span<const std::byte> jpeg, QWidget *parent) : QWidget(parent), m_picture(jpeg)
+PictureTile::PictureTile(Picture picture, QWidget *parent) : QWidget(parent), m_picture(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -24,12 +24,9 @@ void PictureTile::setClickable(bool clickable)
 
 void PictureTile::paintEvent(QPaintEvent *)
 {
-    const QImage &bitmap = m_picture.bitmap();
     QPainter painter(this);
-    if (bitmap.isNull())
+    if (!m_picture.paint(painter, QPoint(0, 0)))
         painter.fillRect(rect(), palette().button());
-    else
-        painter.drawImage(0, 0, bitmap);
 }
 
 void PictureTile::mousePressEvent(QMouseEvent *event)

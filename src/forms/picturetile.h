@@ -12,8 +12,11 @@ class PictureTile : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PictureTile(std::span<const std::byte> jpeg, QWidget *parent = nullptr);
+    // A picture with a twin at twice the size paints the twin on a screen
+    // above ratio 1.
+    explicit PictureTile(Picture picture, QWidget *parent = nullptr);
 
+    const Picture &picture() const { return m_picture; }
     const std::optional<JpegHeader> &header() const { return m_picture.header(); }
     bool isDecoded() const { return m_picture.isDecoded(); }
     int decodeCount() const { return m_picture.decodeCount(); }
