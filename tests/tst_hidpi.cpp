@@ -5,7 +5,10 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "board.h"
+#include "boards.h"
 #include "imagelist.h"
+#include "pagecontrol.h"
 #include "picture.h"
 #include "picturetile.h"
 #include "support.h"
@@ -235,6 +238,59 @@ private slots:
         QImage got = painted(picture, ratio);
         got.setDevicePixelRatio(1);
         QCOMPARE(got, expected);
+    }
+
+    // The tiles on this screen: at their logical places and sizes, each
+    // painting the picture drawn for the screen's ratio, decoded once.
+    void boardTilesOnThisScreen_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::newRow("tile 1, 60 x 52") << 1;
+        QTest::newRow("tile 5, a tall post") << 5;
+        QTest::newRow("tile 40, a wide board") << 40;
+    }
+    void boardTilesOnThisScreen()
+    {
+        QFETCH(int, tile);
+        TForm1 form(m_shell);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *t = form.findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(tile));
+        QVERIFY(t);
+        const catalogue::Place *place = catalogue::placeOf(tile);
+        QCOMPARE(t->geometry(), QRect(place->left, place->top, place->width, place->height));
+        const qreal ratio = t->board()->devicePixelRatioF();
+        QTRY_VERIFY(t->isDecoded());
+        QCOMPARE(t->decodedScale(), ratio > 1 ? 2 : 1);
+
+        QImage shown = t->board()->grab(t->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), (QSizeF(t->size()) * ratio).toSize());
+        shown.setDevicePixelRatio(1);
+        const QString name = QStringLiteral(":/signs/%1").arg(tile, 3, 10, QLatin1Char('0'));
+        if (ratio == 1 || ratio == 2) {
+            QCOMPARE(shown, decoded(resource(
+                                name + (ratio == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg")))));
+        } else {
+            const auto like = [&](const QString &file) {
+                return decoded(resource(file))
+                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            };
+            const qint64 toTwin = distance(shown, like(name + QStringLiteral("@2x.jpg")));
+            const qint64 toEnlarged = distance(shown, like(name + QStringLiteral(".jpg")));
+            QVERIFY2(2 * toTwin < toEnlarged,
+                     qPrintable(QStringLiteral("%1 %2").arg(toTwin).arg(toEnlarged)));
+        }
+
+        // Every page shown twice: each tile decoded once, the same picture.
+        for (int round = 0; round < 2; ++round)
+            for (int page = 0; page < form.PageControl1->count(); ++page) {
+                form.PageControl1->setCurrentIndex(page);
+                form.repaint();
+            }
+        for (const forms::BoardTile *any : form.findChildren<forms::BoardTile *>()) {
+            QCOMPARE(any->decodeCount(), 1);
+            QCOMPARE(any->decodedScale(), ratio > 1 ? 2 : 1);
+        }
     }
 
     // The about box's picture on this screen: the same logical place and

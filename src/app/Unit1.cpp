@@ -50,10 +50,13 @@ const MenuItem kMenu[] = {
 
 constexpr char kHelpFile[] = "Help.chm";
 
-// The tile's JPEG, where it lies in the executable; empty if it is missing.
-std::span<const std::byte> pictureOf(int tile)
+// The tile's JPEG (its twin at twice the size at scale 2), where it lies in
+// the executable; empty if it is missing.
+std::span<const std::byte> pictureOf(int tile, int scale = 1)
 {
-    const QResource resource(QStringLiteral(":/signs/%1.jpg").arg(tile, 3, 10, QLatin1Char('0')));
+    const QResource resource(QStringLiteral(":/signs/%1%2.jpg")
+                                 .arg(tile, 3, 10, QLatin1Char('0'))
+                                 .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())};
@@ -128,7 +131,8 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
     board->setGeometry(0, 0, kBoardWidth, section.boxRect.top);
     const std::span<const catalogue::Place> places = catalogue::boardOf(section.number);
     for (const catalogue::Place &place : places) {
-        forms::BoardTile *tile = board->addTile(pictureOf(place.tile), {place.left, place.top});
+        forms::BoardTile *tile =
+            board->addTile(pictureOf(place.tile), {place.left, place.top}, pictureOf(place.tile, 2));
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
         tile->setAccessibleName(
             QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));

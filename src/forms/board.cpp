@@ -180,8 +180,8 @@ Board *BoardItem::board() const
     return static_cast<Board *>(parent());
 }
 
-BoardTile::BoardTile(Board *board, std::span<const std::byte> jpeg, QPoint pos)
-    : BoardItem(board), m_pos(pos), m_picture(jpeg)
+BoardTile::BoardTile(Board *board, Picture picture, QPoint pos)
+    : BoardItem(board), m_pos(pos), m_picture(picture)
 {}
 
 BoardLabel::BoardLabel(Board *board, const QString &text, QPoint pos)
@@ -209,9 +209,9 @@ Board::Board(QWidget *parent) : QWidget(parent)
 // The items go with their board's QObject children; nothing is left pointing at them.
 Board::~Board() = default;
 
-BoardTile *Board::addTile(std::span<const std::byte> jpeg, QPoint pos)
+BoardTile *Board::addTile(std::span<const std::byte> jpeg, QPoint pos, std::span<const std::byte> jpeg2x)
 {
-    auto *tile = new BoardTile(this, jpeg, pos);
+    auto *tile = new BoardTile(this, Picture(jpeg, jpeg2x), pos);
     m_tiles.push_back(tile);
     update(tile->geometry());
     return tile;
@@ -360,11 +360,9 @@ void Board::paintEvent(QPaintEvent *event)
         const QRect r = tile->geometry();
         if (!region.intersects(r))
             continue;
-        const QImage &bitmap = tile->m_picture.bitmap();
-        if (bitmap.isNull())
+        // At the tile's logical place and size whatever the screen's ratio.
+        if (!tile->m_picture.paint(painter, r.topLeft()))
             painter.fillRect(r, palette().button());
-        else
-            painter.drawImage(r.topLeft(), bitmap);
     }
     measureLabels();
     painter.setPen(palette().color(QPalette::WindowText));

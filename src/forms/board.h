@@ -39,6 +39,8 @@ public:
     const std::optional<JpegHeader> &header() const { return m_picture.header(); }
     bool isDecoded() const { return m_picture.isDecoded(); }
     int decodeCount() const { return m_picture.decodeCount(); }
+    // 2 once the twin for a high-density screen is decoded, 1 for the designed picture.
+    int decodedScale() const { return m_picture.decodedScale(); }
 
     // What a screen reader says of the tile.
     QString accessibleName() const { return m_accessibleName; }
@@ -50,7 +52,7 @@ signals:
 
 private:
     friend class Board;
-    BoardTile(Board *board, std::span<const std::byte> jpeg, QPoint pos);
+    BoardTile(Board *board, Picture picture, QPoint pos);
 
     QPoint m_pos;
     Picture m_picture;
@@ -87,7 +89,9 @@ public:
     ~Board() override;
 
     // `jpeg` must outlive the board; only its header is read here.
-    BoardTile *addTile(std::span<const std::byte> jpeg, QPoint pos);
+    // `jpeg2x`, its twin at twice the size, is painted instead on a screen
+    // above ratio 1.
+    BoardTile *addTile(std::span<const std::byte> jpeg, QPoint pos, std::span<const std::byte> jpeg2x = {});
     BoardLabel *addLabel(const QString &text, QPoint pos);
 
     const std::vector<BoardTile *> &tiles() const { return m_tiles; }
