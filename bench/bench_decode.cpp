@@ -209,6 +209,55 @@ void ShowSignNullBoxes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * catalogue::kTileCount);
 }
 
+// The twins at twice the size, which the tiles decode instead on a screen
+// above ratio 1: the tile path against the bare library again.
+const std::vector<bench::Picture> &pictures2x()
+{
+    static const std::vector<bench::Picture> all = bench::signPictures(2);
+    return all;
+}
+
+void DecodeTile2x(benchmark::State &state)
+{
+    if (pictures2x().empty()) {
+        state.SkipWithError("no 2x pictures built in");
+        return;
+    }
+    std::vector<forms::JpegHeader> headers;
+    for (const bench::Picture &p : pictures2x())
+        headers.push_back(forms::readJpegHeader(p.jpeg).value_or(forms::JpegHeader{}));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < pictures2x().size(); ++i) {
+            QImage bitmap = forms::newBitmap(headers[i].width, headers[i].height);
+            if (!forms::decodeJpeg(pictures2x()[i].jpeg, bitmap)) {
+                state.SkipWithError("a 2x picture did not decode");
+                return;
+            }
+            benchmark::DoNotOptimize(bitmap.constBits());
+        }
+    }
+    state.counters["pictures"] = double(pictures2x().size());
+}
+
+void DecodeRawRgb2x(benchmark::State &state)
+{
+    if (pictures2x().empty()) {
+        state.SkipWithError("no 2x pictures built in");
+        return;
+    }
+    std::vector<unsigned char> rgb;
+    for (auto _ : state) {
+        for (const bench::Picture &p : pictures2x()) {
+            if (!bench::decodeRawRgb(p.jpeg, rgb)) {
+                state.SkipWithError("a 2x picture did not decode");
+                return;
+            }
+            benchmark::DoNotOptimize(rgb.data());
+        }
+    }
+    state.counters["pictures"] = double(pictures2x().size());
+}
+
 } // namespace
 
 BENCHMARK(ReadHeaders)->Unit(benchmark::kMicrosecond);
@@ -220,6 +269,8 @@ BENCHMARK(DecodeQImageFromData)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeQImageReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowSignMemos)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowSignNullBoxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeTile2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeRawRgb2x)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

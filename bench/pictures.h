@@ -11,8 +11,9 @@ struct Picture {
     std::span<const std::byte> jpeg; // where it lies in the executable
 };
 
-// The sign pictures built into the program, in tile order. Tiles whose
-// picture is not there yet are left out, so callers report how many they had.
-std::vector<Picture> signPictures();
+// The sign pictures built into the program, in tile order, or at scale 2
+// their twins for high-density screens. Tiles whose picture is not there yet
+// are left out, so callers report how many they had.
+std::vector<Picture> signPictures(int scale = 1);
 
 } // namespace bench
