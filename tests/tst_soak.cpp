@@ -51,13 +51,21 @@ using support::linesOf;
 using support::RecordingShell;
 
 // Bytes the program holds on the heap right now. Under AddressSanitizer freed
-// blocks wait in quarantine, so ask its allocator; otherwise glibc's.
+// blocks wait in quarantine, so ask its allocator; otherwise the C runtime's
+// (glibc's count, or a walk over the Windows runtime's heap).
 qint64 liveHeapBytes()
 {
     // The style's drawings of buttons in every state are Qt's to keep (up to 10 MB).
     QPixmapCache::clear();
-#ifdef LADEVIR_ASAN
+#if defined(LADEVIR_ASAN)
     return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(_WIN32)
+    qint64 used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK)
+        if (block._useflag == _USEDENTRY)
+            used += qint64(block._size);
+    return used;
 #else
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);

@@ -27,6 +27,27 @@ void onMessage(j_common_ptr cinfo, int level)
         std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
 }
 
+// mingw's runtime has no std::aligned_alloc; Windows has its own pair.
+#ifdef _WIN32
+void *allocAligned(std::size_t align, std::size_t size)
+{
+    return _aligned_malloc(size, align);
+}
+void freeAligned(void *block)
+{
+    _aligned_free(block);
+}
+#else
+void *allocAligned(std::size_t align, std::size_t size)
+{
+    return std::aligned_alloc(align, size);
+}
+void freeAligned(void *block)
+{
+    std::free(block);
+}
+#endif
+
 // The library writes pixels in the bitmap's own byte order: no second pass.
 constexpr J_COLOR_SPACE kRgb32Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
@@ -89,11 +110,10 @@ QImage newBitmap(int width, int height)
         return {};
     constexpr std::size_t kAlign = 16, kOffset = 4;
     const std::size_t stride = (std::size_t(width) * 4 + kAlign - 1) / kAlign * kAlign;
-    auto *block =
-        static_cast<unsigned char *>(std::aligned_alloc(kAlign, stride * std::size_t(height) + kAlign));
+    auto *block = static_cast<unsigned char *>(allocAligned(kAlign, stride * std::size_t(height) + kAlign));
     if (!block)
         return {};
-    const QImageCleanupFunction release = [](void *b) { std::free(b); };
+    const QImageCleanupFunction release = [](void *b) { freeAligned(b); };
     return QImage(block + kOffset, width, height, qsizetype(stride), QImage::Format_RGB32, release, block);
 }
 
