@@ -300,13 +300,23 @@ QFont windowFont()
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // The designed faces come first wherever they are installed. On Windows,
+    // where one is missing (the about box's often are), Windows' own nearest
+    // face comes before the stand-ins that Linux has.
+#ifdef Q_OS_WIN
+    const QStringList sans{QStringLiteral("Microsoft Sans Serif")}, serif{QStringLiteral("Times New Roman")};
+#else
+    const QStringList sans, serif;
+#endif
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        sans + QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // The about box's faces: a bold serif for the title lines, a chancery italic for the rest.
-    QFont::insertSubstitutions(QStringLiteral("MS Mincho"),
-                               {QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Mincho"),
+        serif + QStringList{QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
     QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
-                               {QStringLiteral("Z003"), QStringLiteral("PT Serif")});
+                               serif + QStringList{QStringLiteral("Z003"), QStringLiteral("PT Serif")});
 }
 
 } // namespace forms
