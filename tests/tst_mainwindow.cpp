@@ -233,6 +233,10 @@ private slots:
     void refusesToStartWithoutAPlatform()
     {
         QFETCH(QString, platform);
+#ifdef Q_OS_WIN
+        if (platform.isEmpty() || platform == QLatin1String("xcb"))
+            QSKIP("Windows always has its display: there is nothing to refuse");
+#endif
         QFETCH(QString, display);
         QFETCH(QStringList, said);
         QFETCH(QString, unsaid);

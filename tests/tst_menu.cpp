@@ -812,6 +812,9 @@ private slots:
     // command, not where the program started.
     void desktopShellResolvesNamesInTheCurrentDirectory()
     {
+#ifdef Q_OS_WIN
+        QSKIP("On Windows the names go to the shell as they are, not through Qt (see realwindow_wine)");
+#endif
         UrlRecorder recorder;
         for (const char *scheme : {"file", "http", "mailto"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");

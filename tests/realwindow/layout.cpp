@@ -71,7 +71,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s DIR TILE...\n", argv[0]);
         return 2;
     }
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif // on Windows the real platform: Qt's offscreen one finds no fonts there
     QApplication app(argc, argv);
     forms::installFontSubstitutes();
     support::NullShell shell;

@@ -1,0 +1,18 @@
+# The Windows build's checks of what ships: the executable as Windows sees
+# it, and the installer under Wine. Included from packaging/CMakeLists.txt.
+
+# The display and prefix the tests under Wine share (wine-session.sh).
+set(session ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine-session.sh)
+add_test(NAME wine_session_start COMMAND ${session} start ${LADEVIR_WINE_RUN} ${LADEVIR_WINEPREFIX})
+add_test(NAME wine_session_stop COMMAND ${session} stop ${LADEVIR_WINE_RUN} ${LADEVIR_WINEPREFIX})
+set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 120)
+set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+add_test(NAME windows_exe
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-exe.sh ${LADEVIR_PORTABLE_DIR}
+            ${PROJECT_VERSION} ${CMAKE_RC_COMPILER} ${CMAKE_OBJDUMP})
+if(LADEVIR_MAKENSIS)
+    add_test(NAME windows_installer
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/test-installer.sh ${LADEVIR_WINE_RUN} ${LADEVIR_SETUP}
+                ${PROJECT_VERSION} ${LADEVIR_MAKER_NAME})
+    set_tests_properties(windows_installer PROPERTIES TIMEOUT 300)
+endif()
