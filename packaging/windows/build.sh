@@ -21,9 +21,9 @@ WINDOWS_PACKAGES=(
 # of the configured archive, in a file of our own.
 windows_add_sources() {
     local list=/etc/apt/sources.list.d/ladevir-deb-src.sources
-    [ -e "$list" ] && return 1
-    grep -qsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
-        /etc/apt/sources.list.d/*.list && return 1
+    [ -e "$list" ] || [ -e "${list%.sources}.list" ] && return 1
+    grep -qsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/debian.sources &&
+        return 1
     local stanzas=''
     if [ -e /etc/apt/sources.list.d/debian.sources ]; then
         stanzas=$(sed -n 's/^Types: *deb$/Types: deb-src/; /^#/d; p' /etc/apt/sources.list.d/debian.sources)
