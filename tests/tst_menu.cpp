@@ -790,6 +790,9 @@ private slots:
     // in: the desktop gets the bare name, not a file in the root directory.
     void desktopShellHandsABareNameWhereTheDirectoryIsGone()
     {
+#ifdef Q_OS_WIN
+        QSKIP("On Windows a process's current directory cannot be removed");
+#endif
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QString(), &recorder, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");

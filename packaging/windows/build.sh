@@ -122,6 +122,10 @@ windows_qt() {
     local source
     source=$(windows_source qt6-base "$(host_version qt6-base-dev-tools)")
     windows_cmake_dep qt "$source" "${QT_WINDOWS_FLAGS[@]}" -DCMAKE_PREFIX_PATH="$WIN_BUILD/jpeg"
+    # Qt's own Russian texts are the same files on every platform: Debian's,
+    # where this Qt looks for them.
+    mkdir -p "$WIN_BUILD/qt/translations"
+    cp -u /usr/share/qt6/translations/qtbase_ru.qm "$WIN_BUILD/qt/translations/"
 }
 
 # ladevir.exe, the portable zip and the installer, from the same sources as
@@ -150,5 +154,7 @@ windows_build() {
 # The Windows part of ./dev test: the Windows build's own suite, under Wine.
 windows_test() {
     windows_build
-    ctest --test-dir "$WIN_BUILD/app" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(jobs_for_build)}"
+    # One at a time: Wine's tests proved unreliable beside one another, even on
+    # displays and prefixes of their own.
+    ctest --test-dir "$WIN_BUILD/app" --output-on-failure -j1
 }

@@ -89,6 +89,7 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR\platforms"
     RMDir "$INSTDIR\styles"
+    RMDir "$INSTDIR\translations"
     RMDir "$INSTDIR"
     ; The per-user programs folder, if installing made it and nothing else is in it.
     ${If} $MultiUser.InstallMode == "CurrentUser"

@@ -13,6 +13,7 @@ endforeach()
 list(APPEND files
     "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>=platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
     "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>=styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>")
+list(APPEND files "${QT6_INSTALL_PREFIX}/translations/qtbase_ru.qm=translations/qtbase_ru.qm")
 foreach(dll IN LISTS LADEVIR_RUNTIME_DLL_PATHS)
     get_filename_component(name ${dll} NAME)
     list(APPEND files "${dll}=${name}")

@@ -1,6 +1,6 @@
 # The portable folder: the program and exactly the DLLs and plugins it loads,
-# stripped, plus qt.conf so that Qt looks for its plugins here and nowhere
-# else. Also writes files.nsh, the same list for the installer.
+# stripped, Qt's Russian texts, plus qt.conf so that Qt looks for its plugins
+# and texts here and nowhere else. Also writes files.nsh, the same list for the installer.
 #   cmake -DOUT=<folder> -DSTRIP=<strip> -DFILES=<source>=<name>;... -P stage.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -12,9 +12,13 @@ foreach(pair IN LISTS FILES)
     list(GET pair 1 name)
     get_filename_component(dir ${OUT}/${name} DIRECTORY)
     file(MAKE_DIRECTORY ${dir})
-    execute_process(COMMAND ${STRIP} --strip-unneeded -o ${OUT}/${name} ${source} RESULT_VARIABLE failed)
-    if(failed)
-        message(FATAL_ERROR "cannot strip ${source}")
+    if(name MATCHES "\\.(exe|dll)$")
+        execute_process(COMMAND ${STRIP} --strip-unneeded -o ${OUT}/${name} ${source} RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "cannot strip ${source}")
+        endif()
+    else()
+        file(COPY_FILE ${source} ${OUT}/${name})
     endif()
     string(REPLACE "/" "\\" win "${name}")
     get_filename_component(sub "${name}" DIRECTORY)
@@ -22,7 +26,7 @@ foreach(pair IN LISTS FILES)
     string(APPEND install "    SetOutPath \"$INSTDIR\\${sub}\"\n    File \"/oname=$INSTDIR\\${win}\" \"${OUT}/${name}\"\n")
     string(APPEND remove "    Delete \"$INSTDIR\\${win}\"\n")
 endforeach()
-file(WRITE ${OUT}/qt.conf "[Paths]\nPlugins = .\n")
+file(WRITE ${OUT}/qt.conf "[Paths]\nPlugins = .\nTranslations = translations\n")
 string(APPEND install "    SetOutPath \"$INSTDIR\"\n    File \"/oname=$INSTDIR\\qt.conf\" \"${OUT}/qt.conf\"\n!macroend\n")
 string(APPEND remove "    Delete \"$INSTDIR\\qt.conf\"\n!macroend\n")
 get_filename_component(parent ${OUT} DIRECTORY)
