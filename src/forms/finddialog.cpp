@@ -1,0 +1,135 @@
+#include "finddialog.h"
+
+#include "form.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace forms {
+
+namespace {
+
+constexpr QSize kSize{480, 320};
+
+bool isEnter(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+} // namespace
+
+FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finder, QWidget *owner)
+    : QDialog(owner), m_finder(std::move(finder)), m_prompt(new QLabel(prompt, this)),
+      m_line(new QLineEdit(this)), m_list(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("FindDialog"));
+    setWindowTitle(title);
+    setFont(windowFont());
+    setFixedSize(kSize);
+
+    m_prompt->setBuddy(m_line);
+    m_line->setObjectName(QStringLiteral("FindLine"));
+    m_list->setObjectName(QStringLiteral("FindList"));
+    m_list->setAccessibleName(title);
+    m_list->setHeaderHidden(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setStretchLastSection(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(m_prompt);
+    layout->addWidget(m_line);
+    layout->addSpacing(4);
+    layout->addWidget(m_list, 1);
+
+    m_line->installEventFilter(this);
+    m_list->installEventFilter(this);
+    connect(m_line, &QLineEdit::textChanged, this, &FindDialog::refill);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &FindDialog::chooseCurrent);
+    m_line->setFocus();
+}
+
+std::optional<int> FindDialog::choose()
+{
+    // Modal, as the platform's go-to boxes are: a choice ends the dialog, and
+    // until then the window underneath takes no keys, its Esc included.
+    const QPointer<QWidget> owner = parentWidget();
+    exec();
+    // Without a window manager to hand the keyboard back, it would go nowhere.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return m_chosen;
+}
+
+void FindDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+    m_line->setFocus();
+}
+
+bool FindDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (isEnter(key)) {
+        chooseCurrent();
+        return true;
+    }
+    if (watched == m_line) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            // The line has no use for them; the list moves its current row.
+            QCoreApplication::sendEvent(m_list, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindDialog::refill(const QString &text)
+{
+    m_list->clear();
+    int columns = 1;
+    QList<QTreeWidgetItem *> items;
+    for (const FoundRow &row : m_finder(text)) {
+        auto *item = new QTreeWidgetItem(row.columns);
+        item->setData(0, Qt::UserRole, row.id);
+        items << item;
+        columns = std::max(columns, int(row.columns.size()));
+    }
+    m_list->setColumnCount(columns);
+    m_list->addTopLevelItems(items);
+    for (int c = 0; c + 1 < columns; ++c)
+        m_list->resizeColumnToContents(c);
+    if (!items.isEmpty())
+        m_list->setCurrentItem(items.first());
+}
+
+void FindDialog::chooseCurrent()
+{
+    const QTreeWidgetItem *item = m_list->currentItem();
+    if (!item)
+        return;
+    m_chosen = item->data(0, Qt::UserRole).toInt();
+    accept();
+}
+
+} // namespace forms
