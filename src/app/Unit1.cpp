@@ -3,8 +3,10 @@
 #include "board.h"
 #include "boards.h"
 #include "buildsettings.h"
+#include "finddialog.h"
 #include "memo.h"
 #include "pagecontrol.h"
+#include "search.h"
 #include "shell.h"
 
 #include <QAbstractButton>
@@ -38,6 +40,7 @@ struct MenuItem {
 const MenuItem kMenu[] = {
 //   item  caption               in    icon  shortcut         handler
     {"N1", "Файл",               nullptr, -1, {},               nullptr},
+    {"N9", "Найти знак…",        "N1",    -1, Qt::CTRL | Qt::Key_F, &TForm1::N9Click},
     {"N2", "Выход",              "N1",     3, Qt::Key_Escape,   &TForm1::N2Click},
     {"N3", "Помощь",             nullptr, -1, {},               nullptr},
     {"N4", "Справка",            "N3",     4, Qt::Key_F1,       &TForm1::N4Click},
@@ -49,6 +52,23 @@ const MenuItem kMenu[] = {
 // clang-format on
 
 constexpr char kHelpFile[] = "Help.chm";
+
+// The find dialog's texts: its title is its command's caption without the dots.
+constexpr char kFindTitle[] = "Найти знак";
+constexpr char kFindPrompt[] = "Номер знака или слово из его описания:";
+
+// The find dialog's rows: each found figure's label and title, choosing the tile that shows it first.
+std::vector<forms::FoundRow> signsFound(const QString &text)
+{
+    std::vector<forms::FoundRow> rows;
+    for (int tile : catalogue::findSigns(text.toStdString())) {
+        const catalogue::Entry &entry = *catalogue::entryOf(tile);
+        rows.push_back({{QString::fromStdString(catalogue::labelText(*catalogue::labelOf(entry.label))),
+                         fromUtf8(entry.figure->title)},
+                        tile});
+    }
+    return rows;
+}
 
 // The tile's JPEG (its twin at twice the size at scale 2), where it lies in
 // the executable; empty if it is missing.
@@ -217,6 +237,15 @@ void TForm1::N7Click()
 {
     if (m_aboutBox)
         m_aboutBox->showModalLater();
+}
+
+void TForm1::N9Click()
+{
+    forms::FindDialog dialog(QString::fromUtf8(kFindTitle), QString::fromUtf8(kFindPrompt), signsFound, this);
+    if (const std::optional<int> tile = dialog.choose()) {
+        PageControl1->setCurrentIndex(catalogue::entryOf(*tile)->section - 1);
+        showSign(*tile);
+    }
 }
 
 void TForm1::showSign(int tile)

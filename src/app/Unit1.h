@@ -42,6 +42,7 @@ public:
     void N5Click();
     void N6Click();
     void N7Click();
+    void N9Click();
 
 private:
     // A section's memo, as show sign sees it.

@@ -1,0 +1,169 @@
+// «Найти знак…» in the main window: Ctrl+F, a word or a number, Enter, and
+// the sign is shown as a click on its tile shows it, on its own page.
+
+#include "Unit1.h"
+#include "finddialog.h"
+#include "memo.h"
+#include "pagecontrol.h"
+#include "support.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// What every box shows, section by section.
+QList<QStringList> allBoxes(const TForm1 &form)
+{
+    QList<QStringList> boxes;
+    for (int section = 1; section <= catalogue::kSectionCount; ++section)
+        boxes << form.boxOf(section)->lines();
+    return boxes;
+}
+
+// Types Cyrillic as a keyboard would, which QTest::keyClicks does only for ASCII.
+void type(QWidget *widget, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class tst_FindSign : public QObject
+{
+    Q_OBJECT
+
+    support::NullShell m_shell;
+    std::unique_ptr<TForm1> m_form;
+
+    // Presses Ctrl+F in the main window, wherever its focus is, and runs
+    // `whileOpen` on the dialog inside its modal loop. Whatever it leaves open is closed
+    // afterwards, so a fault fails the test instead of hanging it.
+    bool withFindOpen(const std::function<void(forms::FindDialog &)> &whileOpen)
+    {
+        bool ran = false;
+        // Polled rather than fired once: the press itself may run the event
+        // loop before the dialog exists.
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = m_form->findChild<forms::FindDialog *>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            // As a user would, act once the dialog is up and has the keyboard.
+            ran = QTest::qWaitForWindowActive(dialog) && QApplication::activeModalWidget() == dialog;
+            if (ran)
+                whileOpen(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        poll.start();
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        return ran;
+    }
+
+private slots:
+    void initTestCase() { forms::installFontSubstitutes(); }
+    void init()
+    {
+        m_form = std::make_unique<TForm1>(m_shell);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void dialogListsLabelsAndTitles()
+    {
+        QStringList rows;
+        QString title;
+        QWidget *owner = nullptr;
+        QVERIFY(withFindOpen([&](forms::FindDialog &dialog) {
+            title = dialog.windowTitle();
+            owner = dialog.parentWidget();
+            type(dialog.line(), "обгон");
+            for (int i = 0; i < dialog.list()->topLevelItemCount(); ++i)
+                rows << dialog.list()->topLevelItem(i)->text(0) + " | " +
+                            dialog.list()->topLevelItem(i)->text(1);
+        }));
+        QCOMPARE(title, "Найти знак");
+        QCOMPARE(owner, m_form.get());
+        QCOMPARE(rows, (QStringList{"Рис. 3.20 | Обгон запрещен", "Рис. 3.21 | Конец зоны запрещения обгона",
+                                    "Рис. 3.22 | Обгон грузовым автомобилям запрещен",
+                                    "Рис. 3.23 | Конец зоны запрещения обгона грузовым автомобилям"}));
+    }
+
+    // `downs`: Down presses in the line before Enter. `focusBox`: the section whose
+    // box has the keyboard when Ctrl+F is pressed, 0 for the window.
+    void enterShowsTheSignOnItsPage_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("focusBox");
+        QTest::addColumn<int>("tile");
+        QTest::newRow("a word") << "обгон" << 0 << 0 << 86;
+        QTest::newRow("the second row") << "обгон" << 1 << 0 << 87;
+        QTest::newRow("a number in full") << "3.20" << 0 << 0 << 86;
+        QTest::newRow("from a description box") << "1.1" << 0 << 4 << 1;
+        QTest::newRow("a sign of section 6, in Memo2") << "6.3" << 0 << 0 << 46;
+        QTest::newRow("variants, through the first tile") << "5.25" << 0 << 0 << 160;
+        QTest::newRow("four lines") << "4.4" << 0 << 0 << 110;
+    }
+    void enterShowsTheSignOnItsPage()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, downs);
+        QFETCH(int, focusBox);
+        QFETCH(int, tile);
+        const int section = catalogue::entryOf(tile)->section;
+        if (focusBox) {
+            m_form->PageControl1->setCurrentIndex(focusBox - 1);
+            m_form->boxOf(focusBox)->setFocus();
+        }
+        QList<QStringList> expected = allBoxes(*m_form);
+        expected[section - 1] = support::linesOf(tile);
+
+        bool closed = false;
+        QVERIFY(withFindOpen([&](forms::FindDialog &dialog) {
+            type(dialog.line(), query);
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(dialog.line(), Qt::Key_Down);
+            QTest::keyClick(dialog.line(), Qt::Key_Return);
+            closed = !dialog.isVisible();
+        }));
+        QVERIFY(closed);
+        QCOMPARE(m_form->PageControl1->currentIndex(), section - 1);
+        QCOMPARE(allBoxes(*m_form), expected);
+        QVERIFY(m_form->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    // Esc closes the dialog and nothing else: not the program, not a page, not a box.
+    void escapeChangesNothing()
+    {
+        m_form->showSign(1);
+        m_form->PageControl1->setCurrentIndex(1);
+        const QList<QStringList> before = allBoxes(*m_form);
+        bool closed = false;
+        QVERIFY(withFindOpen([&](forms::FindDialog &dialog) {
+            type(dialog.line(), "обгон");
+            QTest::keyClick(dialog.line(), Qt::Key_Escape);
+            closed = !dialog.isVisible();
+        }));
+        QVERIFY(closed);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(m_form->PageControl1->currentIndex(), 1);
+        QCOMPARE(allBoxes(*m_form), before);
+        // The window has the keyboard back: its own Esc still ends the program.
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!m_form->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_FindSign)
+#include "tst_findsign.moc"
