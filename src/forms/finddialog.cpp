@@ -31,6 +31,9 @@ FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finde
 {
     setObjectName(QStringLiteral("FindDialog"));
     setWindowTitle(title);
+    // A dialog frame: a caption and a close button, nothing to minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFont(windowFont());
     setFixedSize(kSize);
 

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# «Найти знак…» in a real X window (Xvfb, no window manager), from the
+# keyboard alone: Ctrl+F, a word or a number, Enter; then the sign's page
+# must be current with its box filled, read back through the clipboard as a
+# person would copy it. Esc in the dialog must change nothing.
+#
+#   findsign.sh LAYOUT PROGRAM
+#
+# LAYOUT says where the boxes are and what they should hold (see layout.cpp).
+set -euo pipefail
+
+layout=$1 program=$2
+
+source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
+need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip
+
+new_session findsign
+
+# 3.20, the first sign «обгон» finds; 5.25, a figure of two tiles, shown through its first.
+mkdir -p "$work/expected"
+QT_QPA_PLATFORM=offscreen "$layout" "$work/expected" 86 160 >"$work/layout" || fail "the layout helper failed"
+declare -A box tab
+while read -r kind a b c _; do
+    case $kind in
+    box) box[$a]="$b $c" ;;
+    tab) tab[$a]="$b $c" ;;
+    esac
+done <"$work/layout"
+
+start_xvfb 1280x1024x24
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
+    fail "the main window did not appear: $(cat "$work/app.log")"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+win_x=$X win_y=$Y
+
+click() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove $((win_x + x)) $((win_y + y)) click 1
+}
+
+has_keyboard() {
+    local _
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Without a window manager the window gets the keyboard when clicked; the
+# first page's tab is a click that changes nothing.
+click "${tab[1]}"
+has_keyboard "$window" || fail "the main window never got the keyboard"
+
+# Ctrl+F, then the dialog is up and has the keyboard.
+open_find() {
+    xdotool key ctrl+f
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Найти знак$' | head -n1) ||
+        fail "Ctrl+F did not open «Найти знак»"
+    has_keyboard "$dialog" || fail "the find dialog did not get the keyboard"
+}
+
+expect_closed() {
+    local _
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Найти знак$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^Найти знак$' >/dev/null 2>&1 && fail "$1 did not close the dialog"
+    has_keyboard "$window" || fail "after $1 the main window did not get the keyboard back"
+}
+
+# What the box of the current page holds, wherever it is; compared with file $2.
+# Only the page of the expected section has a box holding that text.
+expect_box() {
+    local section=$1 expected=$2 what=$3 got="$work/got" _
+    printf 'nothing copied' | xclip -selection clipboard -i
+    click "${box[$section]}"
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 50); do
+        xclip -o -selection clipboard >"$got" 2>/dev/null || true
+        [ "$(cat "$got")" != 'nothing copied' ] && break
+        sleep 0.1
+    done
+    cmp -s "$got" "$expected" ||
+        fail "$what: the box at section $section's place holds '$(cat "$got")', not '$(cat "$expected")'"
+    echo "ok: $what"
+}
+
+# 1. A word: the first row is 3.20, on the third page.
+open_find
+xdotool type --delay 30 'обгон'
+xdotool key Return
+expect_closed "Enter"
+expect_box 3 "$work/expected/86.txt" "обгон, Enter -> page 3 shows 3.20"
+
+# 2. A number of a figure with two tiles: page 5, through tile 160.
+open_find
+xdotool type --delay 30 '5.25'
+xdotool key Return
+expect_closed "Enter"
+expect_box 5 "$work/expected/160.txt" "5.25, Enter -> page 5 shows 5.25"
+
+# 3. Esc closes the dialog and nothing else: same page, same box, the program still running.
+open_find
+xdotool type --delay 30 'обгон'
+xdotool key Escape
+expect_closed "Esc"
+kill -0 "$app" 2>/dev/null || fail "Esc in the dialog ended the program"
+expect_box 5 "$work/expected/160.txt" "обгон, Esc -> page 5 as it was"
+
+# 4. The window's own Esc still ends the program.
+xdotool key Escape
+(sleep 10 && kill "$app" 2>/dev/null) &
+watchdog=$!
+status=0
+wait "$app" || status=$?
+app=
+kill "$watchdog" 2>/dev/null || fail "Esc did not end the program within 10 s"
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/app.log")"
+echo "ok: Esc -> the program ended with status 0"
