@@ -28,10 +28,8 @@ while read -r kind a b c _; do
 done <"$work/layout"
 
 start_xvfb 1280x1024x24
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладевир РФ 2006$' | head -n1) ||
-    fail "the main window did not appear: $(cat "$work/app.log")"
+start_app "$work" "$program"
+wait_window window "the main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X win_y=$Y
 
@@ -58,18 +56,13 @@ has_keyboard "$window" || fail "the main window never got the keyboard"
 # Ctrl+F, then the dialog is up and has the keyboard.
 open_find() {
     xdotool key ctrl+f
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Найти знак$' | head -n1) ||
-        fail "Ctrl+F did not open «Найти знак»"
+    wait_window dialog "the find dialog, after Ctrl+F," "$window"
+    expect_title "$dialog" "Найти знак" "the find dialog"
     has_keyboard "$dialog" || fail "the find dialog did not get the keyboard"
 }
 
 expect_closed() {
-    local _
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Найти знак$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    xdotool search --onlyvisible --name '^Найти знак$' >/dev/null 2>&1 && fail "$1 did not close the dialog"
+    wait_unmapped "$dialog" "the find dialog, after $1,"
     has_keyboard "$window" || fail "after $1 the main window did not get the keyboard back"
 }
 
@@ -90,9 +83,12 @@ expect_box() {
     echo "ok: $what"
 }
 
+# «обгон» as key names: xdotool types text through the locale, and this runs in any, C included.
+obgon=(Cyrillic_o Cyrillic_be Cyrillic_ghe Cyrillic_o Cyrillic_en)
+
 # 1. A word: the first row is 3.20, on the third page.
 open_find
-xdotool type --delay 30 'обгон'
+xdotool key --delay 30 "${obgon[@]}"
 xdotool key Return
 expect_closed "Enter"
 expect_box 3 "$work/expected/86.txt" "обгон, Enter -> page 3 shows 3.20"
@@ -106,19 +102,14 @@ expect_box 5 "$work/expected/160.txt" "5.25, Enter -> page 5 shows 5.25"
 
 # 3. Esc closes the dialog and nothing else: same page, same box, the program still running.
 open_find
-xdotool type --delay 30 'обгон'
+xdotool key --delay 30 "${obgon[@]}"
 xdotool key Escape
 expect_closed "Esc"
-kill -0 "$app" 2>/dev/null || fail "Esc in the dialog ended the program"
+running "$app" || fail "Esc in the dialog ended the program"
 expect_box 5 "$work/expected/160.txt" "обгон, Esc -> page 5 as it was"
 
 # 4. The window's own Esc still ends the program.
 xdotool key Escape
-(sleep 10 && kill "$app" 2>/dev/null) &
-watchdog=$!
-status=0
-wait "$app" || status=$?
-app=
-kill "$watchdog" 2>/dev/null || fail "Esc did not end the program within 10 s"
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/app.log")"
+wait_exit "$app" 10 "the program, after Esc,"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Esc$(app_said)"
 echo "ok: Esc -> the program ended with status 0"
