@@ -1,7 +1,9 @@
 // «Найти знак…» in the main window: Ctrl+F, a word or a number, Enter, and
-// the sign is shown as a click on its tile shows it, on its own page.
+// the sign is shown as a click on its tile shows it, on its own page, with
+// the keyboard on its tile.
 
 #include "Unit1.h"
+#include "board.h"
 #include "finddialog.h"
 #include "memo.h"
 #include "pagecontrol.h"
@@ -140,6 +142,12 @@ private slots:
         QCOMPARE(allBoxes(*m_form), expected);
         QVERIFY(m_form->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        // The keyboard is on the found tile, on the board of its page.
+        const auto *board = qobject_cast<const forms::Board *>(QApplication::focusWidget());
+        QVERIFY(board);
+        QCOMPARE(board->parentWidget(), m_form->PageControl1->page(section - 1));
+        QVERIFY(board->currentTile());
+        QCOMPARE(board->currentTile()->objectName(), QStringLiteral("Image%1").arg(tile));
     }
 
     // Esc closes the dialog and nothing else: not the program, not a page, not a box.

@@ -242,10 +242,20 @@ void TForm1::N7Click()
 void TForm1::N9Click()
 {
     forms::FindDialog dialog(QString::fromUtf8(kFindTitle), QString::fromUtf8(kFindPrompt), signsFound, this);
-    if (const std::optional<int> tile = dialog.choose()) {
-        PageControl1->setCurrentIndex(catalogue::entryOf(*tile)->section - 1);
+    const std::optional<int> tile = dialog.choose();
+    if (!tile)
+        return;
+    // The sign's page, then its tile pressed as a click presses it, with the keyboard on it.
+    PageControl1->setCurrentIndex(catalogue::entryOf(*tile)->section - 1);
+    auto *found = findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(*tile));
+    if (!found) {
         showSign(*tile);
+        return;
     }
+    forms::Board *board = found->board();
+    board->setCurrentTile(found);
+    board->setFocus(Qt::OtherFocusReason);
+    board->press(found);
 }
 
 void TForm1::showSign(int tile)

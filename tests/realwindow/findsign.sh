@@ -2,7 +2,8 @@
 # «Найти знак…» in a real X window (Xvfb, no window manager), from the
 # keyboard alone: Ctrl+F, a word or a number, Enter; then the sign's page
 # must be current with its box filled, read back through the clipboard as a
-# person would copy it. Esc in the dialog must change nothing.
+# person would copy it, and the board's keyboard focus on the found tile.
+# Esc in the dialog must change nothing.
 #
 #   findsign.sh LAYOUT PROGRAM
 #
@@ -16,9 +17,10 @@ need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip
 
 new_session findsign
 
-# 3.20, the first sign «обгон» finds; 5.25, a figure of two tiles, shown through its first.
+# 3.20, the first sign «обгон» finds, and 3.21 to its right; 5.25, a figure
+# of two tiles, shown through its first.
 mkdir -p "$work/expected"
-QT_QPA_PLATFORM=offscreen "$layout" "$work/expected" 86 160 >"$work/layout" || fail "the layout helper failed"
+QT_QPA_PLATFORM=offscreen "$layout" "$work/expected" 86 87 160 >"$work/layout" || fail "the layout helper failed"
 declare -A box tab
 while read -r kind a b c _; do
     case $kind in
@@ -100,15 +102,23 @@ xdotool key Return
 expect_closed "Enter"
 expect_box 5 "$work/expected/160.txt" "5.25, Enter -> page 5 shows 5.25"
 
-# 3. Esc closes the dialog and nothing else: same page, same box, the program still running.
+# 3. The keyboard is on the found tile: Right moves to 3.21 beside it, Space presses that.
+open_find
+xdotool key --delay 30 "${obgon[@]}"
+xdotool key Return
+expect_closed "Enter"
+xdotool key Right space
+expect_box 3 "$work/expected/87.txt" "обгон, Enter, Right, Space -> page 3 shows 3.21"
+
+# 4. Esc closes the dialog and nothing else: same page, same box, the program still running.
 open_find
 xdotool key --delay 30 "${obgon[@]}"
 xdotool key Escape
 expect_closed "Esc"
 running "$app" || fail "Esc in the dialog ended the program"
-expect_box 5 "$work/expected/160.txt" "обгон, Esc -> page 5 as it was"
+expect_box 3 "$work/expected/87.txt" "обгон, Esc -> page 3 as it was"
 
-# 4. The window's own Esc still ends the program.
+# 5. The window's own Esc still ends the program.
 xdotool key Escape
 wait_exit "$app" 10 "the program, after Esc,"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Esc$(app_said)"
