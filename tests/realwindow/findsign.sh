@@ -13,6 +13,7 @@ set -euo pipefail
 layout=$1 program=$2
 
 source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip
 
 new_session findsign
@@ -21,34 +22,13 @@ new_session findsign
 # of two tiles, shown through its first.
 mkdir -p "$work/expected"
 QT_QPA_PLATFORM=offscreen "$layout" "$work/expected" 86 87 160 >"$work/layout" || fail "the layout helper failed"
-declare -A box tab
-while read -r kind a b c _; do
-    case $kind in
-    box) box[$a]="$b $c" ;;
-    tab) tab[$a]="$b $c" ;;
-    esac
-done <"$work/layout"
+read_layout "$work/layout"
 
 start_xvfb 1280x1024x24
 start_app "$work" "$program"
 wait_window window "the main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X win_y=$Y
-
-click() {
-    local x y
-    read -r x y <<<"$1"
-    xdotool mousemove $((win_x + x)) $((win_y + y)) click 1
-}
-
-has_keyboard() {
-    local _
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Without a window manager the window gets the keyboard when clicked; the
 # first page's tab is a click that changes nothing.
@@ -66,23 +46,6 @@ open_find() {
 expect_closed() {
     wait_unmapped "$dialog" "the find dialog, after $1,"
     has_keyboard "$window" || fail "after $1 the main window did not get the keyboard back"
-}
-
-# What the box of the current page holds, wherever it is; compared with file $2.
-# Only the page of the expected section has a box holding that text.
-expect_box() {
-    local section=$1 expected=$2 what=$3 got="$work/got" _
-    printf 'nothing copied' | xclip -selection clipboard -i
-    click "${box[$section]}"
-    xdotool key ctrl+a ctrl+c
-    for _ in $(seq 50); do
-        xclip -o -selection clipboard >"$got" 2>/dev/null || true
-        [ "$(cat "$got")" != 'nothing copied' ] && break
-        sleep 0.1
-    done
-    cmp -s "$got" "$expected" ||
-        fail "$what: the box at section $section's place holds '$(cat "$got")', not '$(cat "$expected")'"
-    echo "ok: $what"
 }
 
 # «обгон» as key names: xdotool types text through the locale, and this runs in any, C included.
