@@ -35,7 +35,10 @@ find_program(LADEVIR_MAKENSIS makensis DOC "NSIS (Debian: nsis)")
 set(outputs ${LADEVIR_ZIP})
 if(LADEVIR_MAKENSIS)
     add_custom_command(OUTPUT ${LADEVIR_SETUP}
-        COMMAND ${LADEVIR_MAKENSIS} -V2 -INPUTCHARSET UTF8
+        # makensis reads its arguments through the locale: in C or POSIX it
+        # cannot take the copyright sign, so it gets a UTF-8 one whatever ours is.
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+                ${LADEVIR_MAKENSIS} -V2 -INPUTCHARSET UTF8
                 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${LADEVIR_MAKER_NAME}" "-DCOPYRIGHT=© 2006 ${LADEVIR_AUTHOR_NAME}" "-DHOMEPAGE=${LADEVIR_HOME_PAGE}"
                 -DSTAGE=${CMAKE_BINARY_DIR}/portable -DICON=${LADEVIR_ICO} -DOUTFILE=${LADEVIR_SETUP}
                 ${CMAKE_CURRENT_SOURCE_DIR}/windows/ladevir.nsi
