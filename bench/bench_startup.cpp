@@ -175,7 +175,7 @@ int main(int argc, char **argv)
         PageRun run(form1, mappings);
         if (pages >= 1 && pages <= form1.PageControl1->count())
             form1.PageControl1->setCurrentIndex(pages - 1);
-        // Watchdog: a run that never paints must not hang bench/run.
+        // Watchdog: a run that never paints must not hang ./dev bench.
         QTimer::singleShot(60000, [] {
             std::fprintf(stderr, "bench_startup: no frame within a minute\n");
             QCoreApplication::exit(3);

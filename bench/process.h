@@ -12,7 +12,7 @@ struct Memory {
 
 Memory memoryNow();
 
-// One line, "memory <peak kB> <now kB>", for bench/run to read.
+// One line, "memory <peak kB> <now kB>", for ./dev bench to read.
 void printMemory(std::FILE *to = stdout);
 
 // Where the resident memory lies, summed by what is mapped (a file, or

@@ -12,7 +12,7 @@ namespace signgen {
 
 struct Options {
     QString assets = QStringLiteral("assets");
-    QString sheets = QStringLiteral("build-gen/sheets");
+    QString sheets = QStringLiteral("build/sheets");
     std::vector<int> sections; // empty: all eight
     bool icons = true;
 };

@@ -141,7 +141,7 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("no icon file %1 (run tools/signgen/run to install the icon sets)").arg(path));
+        fail(QStringLiteral("no icon file %1 (./dev gen installs the icon sets)").arg(path));
     return f.readAll();
 }
 

@@ -1,67 +1,16 @@
-#!/usr/bin/env bash
-# Builds the benchmarks in Release (build-bench/), runs them all and prints one
-# table: every figure beside its baseline, measured in the same run, with the
-# ratio and the target it is held to.
-#   bench/run                  the whole set (a few minutes)
-#   RUNS=10 ROUNDS=2 bench/run a quicker, noisier pass
-# Raw results stay in build-bench/results/.
+# The measuring half of ./dev bench, which installs what the benchmarks need
+# and builds them in Release first: runs them all and prints one table, every
+# figure beside its baseline, measured in the same run, with the ratio and the
+# target it is held to.
+#   bash bench/measure.sh BUILD-DIR
+# Raw results stay in BUILD-DIR/results/.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-ROOT=$PWD
-BUILD=$ROOT/build-bench
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${1:?usage: bash bench/measure.sh BUILD-DIR}
 OUT=$BUILD/results
 RUNS=${RUNS:-10}     # process runs per program per round
 ROUNDS=${ROUNDS:-5}  # rounds, interleaved so that a change of load hits every program alike
 SAMPLES=${SAMPLES:-9} # repeated runs of the memory and page programs
-
-PACKAGES=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev libjpeg62-turbo-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
-    xvfb x11-utils hyperfine jq
-)
-
-install_missing() {
-    local missing=() p
-    for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}" >&2
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-}
-
-build() {
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DLADEVIR_BUILD_BENCH=ON -DLADEVIR_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$BUILD" -j"${JOBS:-8}" --target bench_decode bench_startup bench_floor bench_window >&2
-}
-
-XVFB_PID=
-start_xvfb() {
-    # A display of its own, whose number Xvfb picks and writes to fd 3.
-    local numfile
-    numfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    local _
-    for _ in $(seq 100); do
-        [ -s "$numfile" ] && break
-        sleep 0.1
-    done
-    XVFB_DISPLAY=":$(head -n1 "$numfile")"
-    rm -f "$numfile"
-    for _ in $(seq 100); do
-        DISPLAY=$XVFB_DISPLAY xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "Xvfb did not start on $XVFB_DISPLAY" >&2
-    exit 1
-}
-stop_xvfb() { [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true; }
 
 # Environments: "offscreen" draws into memory only; "xvfb" goes through a real X server.
 in_env() {
@@ -70,7 +19,7 @@ in_env() {
     if [ "$env" = offscreen ]; then
         env QT_QPA_PLATFORM=offscreen "$@"
     else
-        env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$XVFB_DISPLAY" "$@"
+        env QT_QPA_PLATFORM=xcb DISPLAY="$XVFB_DISPLAY" "$@"
     fi
 }
 
@@ -324,12 +273,13 @@ table_pages() {
 }
 
 PAGE_ROWS=()
-install_missing
-build
 mkdir -p "$OUT"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-trap stop_xvfb EXIT
-start_xvfb
+# The X display is the tests' own private Xvfb, which goes when this ends.
+source "$ROOT/tests/xsession.sh"
+new_session bench
+start_xvfb 1280x1024x24
+XVFB_DISPLAY=$DISPLAY
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
 echo "decoding ..." >&2
 measure_decode
