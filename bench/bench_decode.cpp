@@ -2,11 +2,11 @@
 // library and against Qt's own image reader; show sign into the real boxes
 // and into boxes that do nothing.
 
-#include "Unit1.h"
-#include "jpeg.h"
+#include "app/Unit1.h"
+#include "forms/jpeg.h"
+#include "forms/shell.h"
 #include "pictures.h"
 #include "rawjpeg.h"
-#include "shell.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -11,15 +11,15 @@
 //                             timing each from the switch to its painted frame;
 //                             then the decode counts and the memory
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "application.h"
-#include "board.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "firstframe.h"
+#include "forms/application.h"
+#include "forms/board.h"
+#include "forms/pagecontrol.h"
+#include "forms/shell.h"
 #include "identity.h"
-#include "pagecontrol.h"
 #include "process.h"
-#include "shell.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QResource>
 

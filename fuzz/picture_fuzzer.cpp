@@ -1,7 +1,7 @@
 // The picture path on arbitrary bytes: what a tile does with its JPEG, header
 // first, then a full decode into a bitmap of the header's size.
 
-#include "jpeg.h"
+#include "forms/jpeg.h"
 
 #include <QImage>
 

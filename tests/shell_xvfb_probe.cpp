@@ -1,8 +1,8 @@
 // Hands each argument to the desktop shell, as the menu commands do, and
 // says which platform it ran on: the caller wants a real display.
 
-#include "application.h"
-#include "shell.h"
+#include "forms/application.h"
+#include "forms/shell.h"
 
 #include <cstdio>
 

@@ -3,8 +3,8 @@
 // What the window tests share: shells that open nothing, and what a box
 // should hold after a tile is shown.
 
-#include "catalogue.h"
-#include "shell.h"
+#include "catalogue/catalogue.h"
+#include "forms/shell.h"
 
 #include <QStringList>
 

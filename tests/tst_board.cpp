@@ -2,7 +2,7 @@
 // damaged pictures that leave a blank place, clicks routed to what lies on
 // top, the keyboard's focus frame, and what a screen reader is told.
 
-#include "board.h"
+#include "forms/board.h"
 
 #include <QAccessible>
 #include <QBuffer>

@@ -2,12 +2,12 @@
 // places, clicks routed by what lies on top, pictures decoded page by page,
 // the keyboard and the screen reader reaching every sign.
 
-#include "Unit1.h"
-#include "board.h"
-#include "boards.h"
-#include "memo.h"
-#include "pagecontrol.h"
-#include "shell.h"
+#include "app/Unit1.h"
+#include "catalogue/boards.h"
+#include "forms/board.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/shell.h"
 #include "support.h"
 
 #include <QAccessible>

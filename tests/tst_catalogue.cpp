@@ -1,7 +1,7 @@
 // The catalogue's invariants: which tiles and labels each section owns, how many lines
 // the entries carry, the exact text of the awkward lines, and what show sign writes.
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The find dialog on its own: the list follows the line, the keys that move
 // and choose, and what it gives back when it closes.
 
-#include "finddialog.h"
+#include "forms/finddialog.h"
 
 #include <QLineEdit>
 #include <QTimer>

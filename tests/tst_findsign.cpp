@@ -2,11 +2,11 @@
 // the sign is shown as a click on its tile shows it, on its own page, with
 // the keyboard on its tile.
 
-#include "Unit1.h"
-#include "board.h"
-#include "finddialog.h"
-#include "memo.h"
-#include "pagecontrol.h"
+#include "app/Unit1.h"
+#include "forms/board.h"
+#include "forms/finddialog.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
 #include "support.h"
 
 #include <QLineEdit>

@@ -3,14 +3,14 @@
 // at QT_SCALE_FACTOR 1, 1.5 and 2; the cases that paint look at the scale
 // they were given, the others ask for a ratio outright.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "board.h"
-#include "boards.h"
-#include "imagelist.h"
-#include "pagecontrol.h"
-#include "picture.h"
-#include "picturetile.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "catalogue/boards.h"
+#include "forms/board.h"
+#include "forms/imagelist.h"
+#include "forms/pagecontrol.h"
+#include "forms/picture.h"
+#include "forms/picturetile.h"
 #include "support.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // The main window as start-up builds it: pages, boxes, geometry, show sign.
 
-#include "Unit1.h"
-#include "memo.h"
-#include "pagecontrol.h"
-#include "shell.h"
+#include "app/Unit1.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/shell.h"
 #include "support.h"
 
 #include <QAbstractButton>

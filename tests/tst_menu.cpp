@@ -1,17 +1,17 @@
 // The main menu, its single-key shortcuts and the about box they lead to,
 // with the shell replaced by a recorder; and the desktop shell itself.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "application.h"
-#include "boards.h"
-#include "buildsettings.h"
-#include "form.h"
-#include "memo.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/buildsettings.h"
+#include "catalogue/boards.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/picturetile.h"
+#include "forms/shell.h"
 #include "modal.h"
-#include "pagecontrol.h"
-#include "picturetile.h"
-#include "shell.h"
 #include "support.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 // Turning pages from the keyboard, and the tab row as a focus stop.
 
-#include "Unit1.h"
-#include "board.h"
-#include "memo.h"
-#include "pagecontrol.h"
+#include "app/Unit1.h"
+#include "forms/board.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
 #include "support.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // Finding signs: which figures a query lists, in what order, and the folding
 // of case and ё that lets a learner type words as they come.
 
-#include "catalogue.h"
-#include "search.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/search.h"
 
 #include <QtTest>
 

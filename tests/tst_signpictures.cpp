@@ -5,8 +5,8 @@
 // for high-density screens, the same but exactly twice the size. The other
 // pictures and the icons have their twins too.
 
-#include "boards.h"
-#include "catalogue.h"
+#include "catalogue/boards.h"
+#include "catalogue/catalogue.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,14 +7,14 @@
 // Replay a failure with the seed it prints:  LADEVIR_SOAK_SEED=<seed> tst_soak
 // LADEVIR_SOAK_EVENTS changes the storm's length (20000 by default).
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "board.h"
-#include "buildsettings.h"
-#include "memo.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/buildsettings.h"
+#include "forms/board.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/shell.h"
 #include "modal.h"
-#include "pagecontrol.h"
-#include "shell.h"
 #include "support.h"
 
 #include <QAbstractButton>

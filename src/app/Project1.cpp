@@ -1,9 +1,9 @@
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
 
-#include "application.h"
+#include "forms/application.h"
+#include "forms/shell.h"
 #include "identity.h"
-#include "shell.h"
 
 int main(int, char **argv)
 {

@@ -1,13 +1,13 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "board.h"
-#include "boards.h"
-#include "buildsettings.h"
-#include "finddialog.h"
-#include "memo.h"
-#include "pagecontrol.h"
-#include "search.h"
-#include "shell.h"
+#include "app/buildsettings.h"
+#include "catalogue/boards.h"
+#include "catalogue/search.h"
+#include "forms/board.h"
+#include "forms/finddialog.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/shell.h"
 
 #include <QAbstractButton>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue.h"
-#include "form.h"
-#include "imagelist.h"
+#include "catalogue/catalogue.h"
+#include "forms/form.h"
+#include "forms/imagelist.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "Unit2.h"
+#include "app/Unit2.h"
 
-#include "buildsettings.h"
-#include "imagelist.h"
-#include "label.h"
-#include "picturetile.h"
+#include "app/buildsettings.h"
+#include "forms/imagelist.h"
+#include "forms/label.h"
+#include "forms/picturetile.h"
 
 #include <QIcon>
 #include <QLabel>

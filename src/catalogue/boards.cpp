@@ -1,6 +1,6 @@
-#include "boards.h"
+#include "catalogue/boards.h"
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <array>
 

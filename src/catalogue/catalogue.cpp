@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
-#include "figures.h"
+#include "catalogue/figures.h"
 
 namespace catalogue {
 namespace {

@@ -4,7 +4,7 @@
 // A row: the tile(s) showing the figure, its number, its title, its lines.
 // Lines are data: odd spacing and punctuation are kept exactly as written.
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 namespace catalogue::figures {
 

@@ -1,6 +1,6 @@
-#include "search.h"
+#include "catalogue/search.h"
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "forms/application.h"
 
 #include <QDir>
 #include <QJsonArray>

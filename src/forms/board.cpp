@@ -1,4 +1,4 @@
-#include "board.h"
+#include "forms/board.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
-#include "finddialog.h"
+#include "forms/finddialog.h"
 
-#include "form.h"
+#include "forms/form.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

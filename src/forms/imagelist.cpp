@@ -1,4 +1,4 @@
-#include "imagelist.h"
+#include "forms/imagelist.h"
 
 namespace forms {
 

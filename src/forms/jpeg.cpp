@@ -1,4 +1,4 @@
-#include "jpeg.h"
+#include "forms/jpeg.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "memo.h"
+#include "forms/memo.h"
 
-#include "form.h"
+#include "forms/form.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "pagecontrol.h"
+#include "forms/pagecontrol.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

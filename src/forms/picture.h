@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jpeg.h"
+#include "forms/jpeg.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "picturetile.h"
+#include "forms/picturetile.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell.h"
+#include "forms/shell.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,7 +2,7 @@
 // calls it. A bare file name goes as it is, so Windows looks for it in the
 // current directory.
 
-#include "shell.h"
+#include "forms/shell.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -14,12 +14,12 @@
 // a line break: prompt.txt, and TILE.txt for each tile asked for.
 
 #include "../support.h"
-#include "Unit1.h"
-#include "board.h"
-#include "boards.h"
-#include "memo.h"
-#include "pagecontrol.h"
-#include "shell.h"
+#include "app/Unit1.h"
+#include "catalogue/boards.h"
+#include "forms/board.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+#include "forms/shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "core/sheet.h"
 #include "ui/about.h"
 
-#include "boards.h"
-#include "catalogue.h"
+#include "catalogue/boards.h"
+#include "catalogue/catalogue.h"
 
 #include <QDir>
 #include <QFile>
