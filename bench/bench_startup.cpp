@@ -13,12 +13,12 @@
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "app/buildsettings.h"
 #include "firstframe.h"
 #include "forms/application.h"
 #include "forms/board.h"
 #include "forms/pagecontrol.h"
 #include "forms/shell.h"
-#include "identity.h"
 #include "process.h"
 
 #include <QAbstractButton>

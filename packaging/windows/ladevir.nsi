@@ -1,13 +1,12 @@
 ; The Windows installer, built by makensis from a portable folder:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=… -DPUBLISHER=… -DCOPYRIGHT=… -DHOMEPAGE=… -DSTAGE=<folder> -DICON=<car.ico> -DOUTFILE=<setup.exe> ladevir.nsi
+;   makensis -INPUTCHARSET UTF8 -DPRODUCT=… -DAPP_ID=… -DVERSION=… -DPUBLISHER=… -DCOPYRIGHT=… -DHOMEPAGE=… -DSTAGE=<folder> -DICON=<car.ico> -DOUTFILE=<setup.exe> ladevir.nsi
 ; Per user (no administrator needed) or for all users: the installer asks,
 ; and /CurrentUser or /AllUsers choose on the command line (with /S, silently).
 Unicode true
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
-!define PRODUCT "Ладевир РФ 2006"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.ladevir.Ladevir"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI

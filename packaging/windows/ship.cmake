@@ -39,6 +39,7 @@ if(LADEVIR_MAKENSIS)
         # cannot take the copyright sign, so it gets a UTF-8 one whatever ours is.
         COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
                 ${LADEVIR_MAKENSIS} -V2 -INPUTCHARSET UTF8
+                "-DPRODUCT=${LADEVIR_PRODUCT_NAME}" -DAPP_ID=${LADEVIR_APP_ID}
                 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${LADEVIR_MAKER_NAME}" "-DCOPYRIGHT=© 2006 ${LADEVIR_AUTHOR_NAME}" "-DHOMEPAGE=${LADEVIR_HOME_PAGE}"
                 -DSTAGE=${CMAKE_BINARY_DIR}/portable -DICON=${LADEVIR_ICO} -DOUTFILE=${LADEVIR_SETUP}
                 ${CMAKE_CURRENT_SOURCE_DIR}/windows/ladevir.nsi

@@ -1,9 +1,9 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 
+#include "app/buildsettings.h"
 #include "forms/application.h"
 #include "forms/shell.h"
-#include "identity.h"
 
 int main(int, char **argv)
 {

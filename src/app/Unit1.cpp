@@ -89,7 +89,7 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
       MainMenu1(new QMenuBar(this)), ImageList1(QStringLiteral(":/icons/imagelist.png"), 16), m_shell(shell)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ладевир РФ 2006"));
+    setWindowTitle(QStringLiteral(LADEVIR_PRODUCT_NAME));
     setWindowIcon(forms::iconWithTwin(QStringLiteral(":/icons/car32.png")));
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     createMenu();
