@@ -14,5 +14,17 @@ in_atspi_session() {
             /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
             launcher=$!
             trap "kill $launcher 2>/dev/null || true" EXIT
+            # A program started before the registry answers is never embedded
+            # in the desktop, so a screen reader would not see it at all: wait
+            # for the accessibility bus and its registry first (up to 20 s).
+            for _ in $(seq 200); do
+                address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+                    org.a11y.Bus.GetAddress 2>/dev/null) &&
+                    dbus-send --bus="${address//[[:space:]]/}" --print-reply --dest=org.a11y.atspi.Registry \
+                        /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 && break
+                address=
+                sleep 0.1
+            done
+            [ -n "$address" ] || { echo "FAIL: the accessibility registry did not answer within 20 s" >&2; exit 1; }
             "$@"' in_atspi_session "$@"
 }

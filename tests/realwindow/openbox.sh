@@ -58,6 +58,14 @@ frame_corner() {
 
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
+# open_menu KEY WHAT: KEY opens a menu, and the next key is sent only once its
+# window is shown: sent earlier, on a busy machine, it could reach the window.
+open_menu() {
+    xdotool key "$1"
+    wait_window menu "$2" "$window"
+    sleep 0.2
+}
+
 start_program
 shot window
 
@@ -132,15 +140,13 @@ back=$(compare -metric AE "$work/page1.png" "$work/page1again.png" null: 2>&1 ||
 echo "ok: Ctrl+Tab and Ctrl+Shift+Tab turn the pages"
 
 # 6. Alt+П opens Помощь with its access keys; Esc closes it.
-xdotool key alt+Cyrillic_pe
-sleep 0.7
+open_menu alt+Cyrillic_pe "the Помощь menu, after Alt+П,"
 shot menu
 xdotool key Escape Escape
-sleep 0.3
+wait_unmapped "$menu" "the Помощь menu, after Esc,"
 
 # 7. Alt+Ф opens Файл, whose В is Выход: the program ends.
-xdotool key alt+Cyrillic_ef
-sleep 0.5
+open_menu alt+Cyrillic_ef "the Файл menu, after Alt+Ф,"
 xdotool key Cyrillic_ve
 expect_exit "Alt+Ф, В"
 
@@ -149,7 +155,6 @@ expect_exit "Alt+Ф, В"
 start_program
 xdotool key F10
 sleep 0.3
-xdotool key Return
-sleep 0.5
+open_menu Return "the Файл menu, after F10 and Enter,"
 xdotool key Down Return
 expect_exit "F10, Enter, Down, Enter"
