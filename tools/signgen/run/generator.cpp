@@ -1,11 +1,13 @@
-#include "core/generator.h"
+#include "run/generator.h"
 
-#include "core/budget.h"
-#include "core/icons.h"
+#include "run/budget.h"
+#include "run/sheet.h"
+
+#include "window/about.h"
+#include "window/icons.h"
+
 #include "core/jpeg.h"
 #include "core/rows.h"
-#include "core/sheet.h"
-#include "ui/about.h"
 
 #include "catalogue/boards.h"
 #include "catalogue/catalogue.h"

@@ -3,7 +3,7 @@
 // writes DIR/signs/NNN.jpg for the tiles of the chosen sections (all by
 // default), DIR/icons/, and a contact sheet per section into the sheets dir.
 
-#include "core/generator.h"
+#include "run/generator.h"
 
 #include <QGuiApplication>
 #include <QStringList>

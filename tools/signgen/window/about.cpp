@@ -1,4 +1,4 @@
-#include "ui/about.h"
+#include "window/about.h"
 
 #include "core/geometry.h"
 #include "core/jpeg.h"

@@ -1,4 +1,4 @@
-#include "core/sheet.h"
+#include "run/sheet.h"
 
 #include "core/fonts.h"
 #include "core/raster.h"

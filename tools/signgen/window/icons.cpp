@@ -1,4 +1,4 @@
-#include "core/icons.h"
+#include "window/icons.h"
 
 #include "core/raster.h"
 
