@@ -107,6 +107,11 @@ QPolygonF octagonCore(const QRectF &r, double radius)
                      {in.left(), in.bottom() - cut},  {in.left(), in.top() + cut}};
 }
 
+QRectF centred(QPointF centre, double width, double height)
+{
+    return QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
+}
+
 QPainterPath circle(QPointF centre, double radius)
 {
     QPainterPath p;

@@ -19,6 +19,9 @@ QPolygonF triangleCore(const QRectF &rect, double radius, bool apexUp);
 QPolygonF diamondCore(const QRectF &rect, double radius);
 QPolygonF octagonCore(const QRectF &rect, double radius);
 
+// The rectangle of that size centred on centre.
+QRectF centred(QPointF centre, double width, double height);
+
 QPainterPath circle(QPointF centre, double radius);
 QPainterPath roundedRect(const QRectF &rect, double radius);
 

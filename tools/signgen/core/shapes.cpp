@@ -21,11 +21,6 @@ QString needSquare(QSizeF s, const char *what)
     return {};
 }
 
-QRectF centred(QPointF c, double w, double h)
-{
-    return QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
-}
-
 QRectF squareIn(const QRectF &area)
 {
     const double d = std::min(area.width(), area.height());

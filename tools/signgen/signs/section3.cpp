@@ -17,8 +17,6 @@
 namespace signgen {
 namespace {
 
-using s346::centred;
-
 // clang-format off
 const Disc kEnd{Ink::White, Ink::Black, 0.03, Ink::Grey};
 const Disc kNoStopping{Ink::Blue, Ink::Red, 0.11, Ink::Red};

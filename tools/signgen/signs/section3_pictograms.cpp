@@ -9,11 +9,6 @@
 
 namespace signgen::s346 {
 
-QRectF centred(QPointF centre, double width, double height)
-{
-    return QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
-}
-
 void outlinedText(Canvas &c, const QRectF &box, const QString &text, double capHeight, Ink ink, Face face)
 {
     // Outlines from a large size, scaled down: small sizes are hinted.

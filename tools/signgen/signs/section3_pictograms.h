@@ -9,8 +9,6 @@
 
 namespace signgen::s346 {
 
-QRectF centred(QPointF centre, double width, double height);
-
 // The orange plate that vehicles with dangerous goods carry, black-edged.
 void dangerPlate(Canvas &canvas, const QRectF &plate);
 

@@ -13,8 +13,6 @@
 namespace signgen {
 namespace {
 
-using s346::centred;
-
 QPointF at(const QRectF &sign, double dx, double dy)
 {
     const double d = sign.width();

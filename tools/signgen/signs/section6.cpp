@@ -12,8 +12,6 @@
 namespace signgen {
 namespace {
 
-using s346::centred;
-
 // Parts of the white square's field, as fractions of its side from its centre.
 QRectF part(const Field &f, double dx, double dy, double w, double h)
 {

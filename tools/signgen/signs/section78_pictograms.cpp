@@ -11,11 +11,6 @@
 
 namespace signgen::s78 {
 
-QRectF centred(QPointF centre, double width, double height)
-{
-    return QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
-}
-
 void words(Canvas &c, const QRectF &box, const QString &text, double capHeight, Ink ink, Qt::Alignment align,
            int stretch)
 {

@@ -10,8 +10,6 @@
 
 namespace signgen::s78 {
 
-QRectF centred(QPointF centre, double width, double height);
-
 // A text at a cap height on the top layer (0: as large as box allows).
 void words(Canvas &canvas, const QRectF &box, const QString &text, double capHeight, Ink ink = Ink::Black,
            Qt::Alignment align = Qt::AlignCenter, int stretch = 100);
