@@ -146,15 +146,26 @@ QString Board::misfit(QSizeF s) const
     return m_square ? needSquare(s, "square board") : QString();
 }
 
-Field Board::draw(Canvas &c, const QRectF &area) const
+BoardEdge boardEdge(const QRectF &sign)
 {
-    const double shortSide = std::min(area.width(), area.height());
-    const double radius = P.boardCorner * shortSide;
+    const double shortSide = std::min(sign.width(), sign.height());
     // On small boards a sliver of ground outside the line reads as a double
     // edge: there the line is the edge.
     const double wanted = P.boardRimInset * shortSide;
-    const double inset = wanted < 0.75 ? 0.0 : wanted;
-    const double rim = std::max(1.0, P.boardRim * shortSide);
+    return {wanted < 0.75 ? 0.0 : wanted, std::max(1.0, P.boardRim * shortSide), P.boardCorner * shortSide};
+}
+
+QPainterPath boardInside(const QRectF &sign)
+{
+    const BoardEdge e = boardEdge(sign);
+    const double in = e.inset + e.rim;
+    return roundedRect(sign.adjusted(in, in, -in, -in), std::max(0.0, e.radius - in));
+}
+
+Field Board::draw(Canvas &c, const QRectF &area) const
+{
+    const double shortSide = std::min(area.width(), area.height());
+    const auto [inset, rim, radius] = boardEdge(area);
     c.fill(roundedRect(area, radius), m_ground);
     const QRectF line = area.adjusted(inset, inset, -inset, -inset);
     c.fill(roundedRect(line, std::max(0.0, radius - inset)), m_rim);

@@ -7,6 +7,7 @@
 #include "core/canvas.h"
 #include "core/palette.h"
 
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -111,6 +112,16 @@ private:
     Ink m_ground, m_rim, m_ink;
     bool m_square;
 };
+
+// Where a Board's edge line lies on a board of that size: inset from its
+// border, the line's width, and the board's corner radius. Other board-like
+// shapes use it to draw an edge that matches.
+struct BoardEdge {
+    double inset, rim, radius;
+};
+BoardEdge boardEdge(const QRectF &sign);
+// The inside of a board drawn by Board::draw: within its edge line.
+QPainterPath boardInside(const QRectF &sign);
 
 // Service signs: a blue board, edged like the others, with a white square
 // field at the top; the row's text goes in white on the blue below it.
