@@ -9,12 +9,13 @@ endif()
 
 # What each layer may include: itself and what lies below it.
 set(allowed_core core)
-set(allowed_signs core signs)
+set(allowed_drawings core drawings)
+set(allowed_signs core drawings signs)
 set(allowed_window core window)
-set(allowed_run core signs window run catalogue)
+set(allowed_run core drawings signs window run catalogue)
 
 set(faults "")
-foreach(layer core signs window run)
+foreach(layer core drawings signs window run)
     file(GLOB files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
     foreach(file IN LISTS files)
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

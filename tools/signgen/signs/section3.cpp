@@ -7,7 +7,11 @@
 #include "core/geometry.h"
 #include "core/proportions.h"
 #include "core/rows.h"
-#include "signs/section3_pictograms.h"
+#include "drawings/endings.h"
+#include "drawings/measures.h"
+#include "drawings/symbols.h"
+#include "drawings/texts.h"
+#include "drawings/vehicles.h"
 
 #include <QPainterPath>
 
@@ -88,7 +92,7 @@ void motorVehicles(Canvas &c, const Field &f)
 
 void lorries(Canvas &c, const Field &f)
 {
-    s346::lorry(c, boxAt(f, 0, 0.01, 0.62, 0.4), f.ink);
+    vehicles::lorry(c, boxAt(f, 0, 0.01, 0.62, 0.4), f.ink);
 }
 
 void motorcycles(Canvas &c, const Field &f)
@@ -103,12 +107,12 @@ void tractors(Canvas &c, const Field &f)
 
 void trailers(Canvas &c, const Field &f)
 {
-    s346::lorryWithTrailer(c, boxAt(f, 0, 0.01, 0.72, 0.3), f.ink);
+    vehicles::lorryWithTrailer(c, boxAt(f, 0, 0.01, 0.72, 0.3), f.ink);
 }
 
 void horseCarts(Canvas &c, const Field &f)
 {
-    s346::horseCart(c, boxAt(f, 0, 0, 0.72, 0.4), f.ink);
+    vehicles::horseCart(c, boxAt(f, 0, 0, 0.72, 0.4), f.ink);
 }
 
 void bicycles(Canvas &c, const Field &f)
@@ -131,40 +135,40 @@ void mass(Canvas &c, const Field &f)
 void axleLoad(Canvas &c, const Field &f)
 {
     c.text(boxAt(f, 0, -0.12, 0.7, 0.25), f.text, textStyle(f, 0.23));
-    s346::axle(c, boxAt(f, 0, 0.17, 0.56, 0.17), f.ink);
+    vehicles::axle(c, boxAt(f, 0, 0.17, 0.56, 0.17), f.ink);
 }
 
 void height(Canvas &c, const Field &f)
 {
     const QRectF box = boxAt(f, 0, 0, 0.7, 0.22);
     c.text(box, f.text, textStyle(f, 0.22));
-    s346::pointersAcross(c, box.adjusted(0, -0.04 * diameter(f), 0, 0.04 * diameter(f)), true,
-                         0.15 * diameter(f), f.ink);
+    measures::pointersAcross(c, box.adjusted(0, -0.04 * diameter(f), 0, 0.04 * diameter(f)), true,
+                             0.15 * diameter(f), f.ink);
 }
 
 void width(Canvas &c, const Field &f)
 {
     c.text(boxAt(f, 0, 0, 0.46, 0.25), f.text, textStyle(f, 0.2));
-    s346::pointersAcross(c, boxAt(f, 0, 0, 0.52, 0.25), false, 0.13 * diameter(f), f.ink);
+    measures::pointersAcross(c, boxAt(f, 0, 0, 0.52, 0.25), false, 0.13 * diameter(f), f.ink);
 }
 
 void length(Canvas &c, const Field &f)
 {
-    s346::lorryWithTrailer(c, boxAt(f, 0, -0.15, 0.66, 0.22), f.ink);
+    vehicles::lorryWithTrailer(c, boxAt(f, 0, -0.15, 0.66, 0.22), f.ink);
     // The wider face at the same height: its м is open enough to read.
     c.text(boxAt(f, 0, 0.1, 0.6, 0.2), f.text, pixelStyle(Face::SansBold, 10, f.ink));
     const double d = diameter(f);
-    s346::measure(c, at(f, -0.25, 0).x(), at(f, 0.25, 0).x(), at(f, 0, 0.26).y(), 0.09 * d, f.ink, true);
+    measures::measure(c, at(f, -0.25, 0).x(), at(f, 0.25, 0).x(), at(f, 0, 0.26).y(), 0.09 * d, f.ink, true);
 }
 
 void distance(Canvas &c, const Field &f)
 {
     // The gap to keep behind a lorry: the number over a line with heads
     // at both ends and no end ticks, which 3.15's length has.
-    s346::lorry(c, boxAt(f, 0, -0.17, 0.46, 0.23), f.ink);
+    vehicles::lorry(c, boxAt(f, 0, -0.17, 0.46, 0.23), f.ink);
     c.text(boxAt(f, 0, 0.07, 0.6, 0.2), f.text, pixelStyle(Face::SansBold, 10, f.ink));
     const double d = diameter(f);
-    s346::measure(c, at(f, -0.26, 0).x(), at(f, 0.26, 0).x(), at(f, 0, 0.25).y(), 0.1 * d, f.ink, false);
+    measures::measure(c, at(f, -0.26, 0).x(), at(f, 0.26, 0).x(), at(f, 0, 0.25).y(), 0.1 * d, f.ink, false);
 }
 
 // --- customs and danger
@@ -215,8 +219,8 @@ void noUTurn(Canvas &c, const Field &f)
 
 void overtaking(Canvas &c, const Field &f, Ink left, Ink right)
 {
-    s346::carBehind(c, boxAt(f, -0.16, 0.02, 0.3, 0.3), left);
-    s346::carBehind(c, boxAt(f, 0.16, 0.02, 0.3, 0.3), right);
+    vehicles::carBehind(c, boxAt(f, -0.16, 0.02, 0.3, 0.3), left);
+    vehicles::carBehind(c, boxAt(f, 0.16, 0.02, 0.3, 0.3), right);
 }
 
 void noOvertaking(Canvas &c, const Field &f)
@@ -227,7 +231,7 @@ void noOvertaking(Canvas &c, const Field &f)
 void noOvertakingEnd(Canvas &c, const Field &f)
 {
     overtaking(c, f, Ink::Grey, Ink::Grey);
-    s346::endStripes(c, f);
+    endings::endStripes(c, f);
 }
 
 void lorryOvertaking(Canvas &c, const Field &f, Ink lorry, Ink car)
@@ -235,8 +239,8 @@ void lorryOvertaking(Canvas &c, const Field &f, Ink lorry, Ink car)
     // Both stand on one line: the lorry is taller than the car.
     const double d = diameter(f);
     const double ground = at(f, 0, 0.17).y();
-    s346::lorryBehind(c, QRectF(at(f, -0.34, 0).x(), ground - 0.36 * d, 0.33 * d, 0.36 * d), lorry);
-    s346::carBehind(c, QRectF(at(f, 0.03, 0).x(), ground - 0.27 * d, 0.3 * d, 0.27 * d), car);
+    vehicles::lorryBehind(c, QRectF(at(f, -0.34, 0).x(), ground - 0.36 * d, 0.33 * d, 0.36 * d), lorry);
+    vehicles::carBehind(c, QRectF(at(f, 0.03, 0).x(), ground - 0.27 * d, 0.3 * d, 0.27 * d), car);
 }
 
 void noLorryOvertaking(Canvas &c, const Field &f)
@@ -247,25 +251,25 @@ void noLorryOvertaking(Canvas &c, const Field &f)
 void noLorryOvertakingEnd(Canvas &c, const Field &f)
 {
     lorryOvertaking(c, f, Ink::Grey, Ink::Grey);
-    s346::endStripes(c, f);
+    endings::endStripes(c, f);
 }
 
 // --- speed, horn
 
 void speedLimit(Canvas &c, const Field &f)
 {
-    s346::outlinedText(c, boxAt(f, 0, 0, 0.7, 0.4), f.text, 0.34 * diameter(f), f.ink);
+    texts::outlinedText(c, boxAt(f, 0, 0, 0.7, 0.4), f.text, 0.34 * diameter(f), f.ink);
 }
 
 void speedLimitEnd(Canvas &c, const Field &f)
 {
-    s346::outlinedText(c, boxAt(f, 0, 0, 0.7, 0.4), f.text, 0.34 * diameter(f), Ink::Grey);
-    s346::endStripes(c, f);
+    texts::outlinedText(c, boxAt(f, 0, 0, 0.7, 0.4), f.text, 0.34 * diameter(f), Ink::Grey);
+    endings::endStripes(c, f);
 }
 
 void noHorn(Canvas &c, const Field &f)
 {
-    s346::horn(c, boxAt(f, 0, 0, 0.66, 0.34), f.ink);
+    symbols::horn(c, boxAt(f, 0, 0, 0.66, 0.34), f.ink);
     discStrike(c, f);
 }
 
@@ -308,19 +312,19 @@ void evenDays(Canvas &c, const Field &f)
 
 void allEnd(Canvas &c, const Field &f)
 {
-    s346::endStripes(c, f);
+    endings::endStripes(c, f);
 }
 
 // --- dangerous goods
 
 void dangerousGoods(Canvas &c, const Field &f)
 {
-    s346::dangerPlate(c, boxAt(f, 0, 0, 0.5, 0.32));
+    vehicles::dangerPlate(c, boxAt(f, 0, 0, 0.5, 0.32));
 }
 
 void explosives(Canvas &c, const Field &f)
 {
-    s346::explosion(c, boxAt(f, 0, 0, 0.7, 0.7), f.ink);
+    symbols::explosion(c, boxAt(f, 0, 0, 0.7, 0.7), f.ink);
 }
 
 // clang-format off

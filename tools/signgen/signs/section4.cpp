@@ -3,7 +3,8 @@
 
 #include "core/geometry.h"
 #include "core/rows.h"
-#include "signs/section3_pictograms.h"
+#include "drawings/texts.h"
+#include "drawings/vehicles.h"
 
 #include <QPainterPath>
 
@@ -145,7 +146,7 @@ void pedestrians(Canvas &c, const Field &f)
 
 void minimumSpeed(Canvas &c, const Field &f)
 {
-    s346::outlinedText(c, boxAt(f, 0, 0, 0.7, 0.4), f.text, 0.34 * f.sign.width(), f.ink);
+    texts::outlinedText(c, boxAt(f, 0, 0, 0.7, 0.4), f.text, 0.34 * f.sign.width(), f.ink);
 }
 
 void minimumSpeedEnd(Canvas &c, const Field &f)
@@ -173,7 +174,7 @@ void dangerousGoods(Canvas &c, const Field &f, int turn)
     const double x = turn == 0 ? 0 : -0.13 * turn;
     const QRectF plate = centred(at(sign, x, 0.2), 0.42 * d, 0.23 * d);
     arrow(c, dangerousGoodsArrow(sign, turn), whiteArrow(sign), disc.ink);
-    s346::dangerPlate(c, plate);
+    vehicles::dangerPlate(c, plate);
 }
 
 void dangerousGoodsLeft(Canvas &c, const Field &f)

@@ -1,7 +1,10 @@
 // Section 5: the information and direction signs, tiles 118-183.
 
 #include "core/rows.h"
-#include "signs/section5_pictograms.h"
+#include "drawings/arrows.h"
+#include "drawings/boards.h"
+#include "drawings/endings.h"
+#include "drawings/texts.h"
 
 #include "core/geometry.h"
 
@@ -12,10 +15,10 @@
 namespace signgen {
 namespace {
 
-using info::arrowAlong;
-using info::endStripe;
-using info::label;
-using info::Lanes;
+using arrows::arrowAlong;
+using arrows::Lanes;
+using endings::endStripe;
+using texts::label;
 
 // Points by fractions of a rectangle, for drawings laid out on a board.
 struct Frame {
@@ -29,7 +32,7 @@ struct Frame {
 
 Frame inner(const Field &f)
 {
-    return {info::inside(f.sign).boundingRect()};
+    return {boardInside(f.sign).boundingRect()};
 }
 
 QPainterPath line(std::initializer_list<QPointF> points)
@@ -48,7 +51,7 @@ QPainterPath line(std::initializer_list<QPointF> points)
 
 // clang-format off
 const Board kRedBoard{Ink::Red, Ink::White, Ink::White};
-const info::PointedBoard kPointsRight{true};
+const boards::PointedBoard kPointsRight{true};
 // clang-format on
 
 // ---- 5.1-5.7: road types ---------------------------------------------------
@@ -122,13 +125,13 @@ Lanes lanesOf(const Field &f, int count, double side = 0.06)
 // Up the lane from the bottom, head at the top.
 void ahead(Canvas &c, const Lanes &l, double lane)
 {
-    arrow(c, QPolygonF{{l.x(lane), l.area.bottom()}, {l.x(lane), l.area.top()}}, info::laneArrow(l),
+    arrow(c, QPolygonF{{l.x(lane), l.area.bottom()}, {l.x(lane), l.area.top()}}, arrows::laneArrow(l),
           Ink::White);
 }
 
 void oncoming(Canvas &c, const Lanes &l, double lane)
 {
-    arrow(c, QPolygonF{{l.x(lane), l.area.top()}, {l.x(lane), l.area.bottom()}}, info::laneArrow(l),
+    arrow(c, QPolygonF{{l.x(lane), l.area.top()}, {l.x(lane), l.area.bottom()}}, arrows::laneArrow(l),
           Ink::White);
 }
 
@@ -136,7 +139,7 @@ void oncoming(Canvas &c, const Lanes &l, double lane)
 // (dir -1 left, +1 right) until the tip is reach from the lane's middle.
 void turn(Canvas &c, const Lanes &l, double lane, int dir, double reach, double at = 0.42)
 {
-    const ArrowStyle style = info::laneArrow(l);
+    const ArrowStyle style = arrows::laneArrow(l);
     const double x = l.x(lane), y = l.area.top() + at * l.area.height(), r = 0.9 * style.shaft;
     QPainterPath p;
     p.moveTo(x, l.area.bottom());
@@ -154,7 +157,7 @@ void sprout(Canvas &c, const Lanes &l, double from, double to)
     p.moveTo(l.x(from), y0);
     p.cubicTo(l.x(from), y0 - 0.25 * l.area.height(), l.x(to), y1 + 0.15 * l.area.height(), l.x(to), y1);
     p.lineTo(l.x(to), l.area.top());
-    arrowAlong(c, p, info::laneArrow(l), Ink::White);
+    arrowAlong(c, p, arrows::laneArrow(l), Ink::White);
 }
 
 // A lane that ends by merging into another: its line bends into it and stops.
@@ -167,7 +170,7 @@ void merge(Canvas &c, const Lanes &l, double from, double into)
     p.cubicTo(l.x(from), y1 - 0.1 * l.area.height(), l.x(into), y1 - 0.05 * l.area.height(), l.x(into),
               y1 - 0.25 * l.area.height());
     QPainterPathStroker s;
-    s.setWidth(info::laneArrow(l).shaft);
+    s.setWidth(arrows::laneArrow(l).shaft);
     s.setCapStyle(Qt::FlatCap);
     c.fill(s.createStroke(p).simplified(), Ink::White);
 }
@@ -241,7 +244,7 @@ void threeLanesTwoOurs(Canvas &c, const Field &f)
 void busLetter(Canvas &c, const QRectF &box, double cap, bool crossed = false)
 {
     if (crossed) {
-        info::textUnder(c, box, QStringLiteral("А"), cap, Ink::White, Face::SansBold);
+        texts::textUnder(c, box, QStringLiteral("А"), cap, Ink::White, Face::SansBold);
         return;
     }
     label(c, box, QStringLiteral("А"), cap, Qt::AlignCenter, Ink::White, Face::SansBold);
@@ -587,7 +590,7 @@ void placeName(Canvas &c, const Field &f)
 // The stripe crosses the name out, so both go on the shape layer, stripe last.
 void placeNameEnd(Canvas &c, const Field &f)
 {
-    info::textUnder(c, f.sign, QStringLiteral("Тверь"), 7, f.ink);
+    texts::textUnder(c, f.sign, QStringLiteral("Тверь"), 7, f.ink);
     endStripe(c, f.sign);
 }
 

@@ -5,7 +5,6 @@
 #include "core/geometry.h"
 #include "core/proportions.h"
 #include "core/rows.h"
-#include "signs/section3_pictograms.h"
 
 #include <QPainterPath>
 

@@ -3,7 +3,10 @@
 
 #include "core/geometry.h"
 #include "core/rows.h"
-#include "signs/section78_pictograms.h"
+#include "drawings/arrows.h"
+#include "drawings/symbols.h"
+#include "drawings/texts.h"
+#include "drawings/vehicles.h"
 
 #include <QPainterPath>
 
@@ -14,7 +17,10 @@
 namespace signgen {
 namespace {
 
-using namespace s78;
+using namespace arrows;
+using namespace symbols;
+using namespace texts;
+using namespace vehicles;
 
 // Cap heights: the main text of a plate, and the smallest that still reads.
 constexpr double kCap = 9;

@@ -6,8 +6,11 @@
 #include "core/geometry.h"
 #include "core/proportions.h"
 #include "core/rows.h"
+#include "drawings/arrows.h"
+#include "drawings/symbols.h"
+#include "drawings/texts.h"
+#include "drawings/vehicles.h"
 #include "signs/section1_pictograms.h"
-#include "signs/section78_pictograms.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -18,7 +21,10 @@
 namespace signgen {
 namespace {
 
-using namespace s78;
+using namespace arrows;
+using namespace symbols;
+using namespace texts;
+using namespace vehicles;
 
 // The colours of a zone sign's symbol: its own on the zone's start, greys
 // on its end.
