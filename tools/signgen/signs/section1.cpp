@@ -1,7 +1,7 @@
 // Section 1: the warning signs, tiles 1-43.
 
 #include "core/rows.h"
-#include "signs/section1_pictograms.h"
+#include "drawings/warning.h"
 
 namespace signgen {
 namespace {

@@ -10,7 +10,7 @@
 #include "drawings/symbols.h"
 #include "drawings/texts.h"
 #include "drawings/vehicles.h"
-#include "signs/section1_pictograms.h"
+#include "drawings/warning.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

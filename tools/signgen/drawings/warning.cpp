@@ -1,4 +1,4 @@
-#include "signs/section1_pictograms.h"
+#include "drawings/warning.h"
 
 #include "core/geometry.h"
 
