@@ -1,5 +1,7 @@
 #include "drawings/warning.h"
 
+#include "drawings/vehicles.h"
+
 #include "core/geometry.h"
 
 #include <QPainterPathStroker>
@@ -410,7 +412,7 @@ void embankment(Canvas &c, const Field &f)
     p.translate(pivot);
     p.rotate(18);
     p.translate(-pivot);
-    icon(c, "mdi:car-side", u.rect(edge - 6.0, top - 9.0, edge + 14.0, top), f.ink);
+    vehicles::car(c, u.rect(edge - 6.0, top - 9.0, edge + 14.0, top), f.ink);
     p.restore();
 }
 

@@ -86,7 +86,7 @@ void noEntry(Canvas &c, const Field &f)
 
 void motorVehicles(Canvas &c, const Field &f)
 {
-    icon(c, "temaki:motorcycle", boxAt(f, 0, -0.14, 0.46, 0.25), f.ink, true);
+    vehicles::motorcycle(c, boxAt(f, 0, -0.14, 0.46, 0.25), f.ink);
     icon(c, "mdi:car-side", boxAt(f, 0, 0.15, 0.62, 0.25), f.ink, true);
 }
 
@@ -97,12 +97,12 @@ void lorries(Canvas &c, const Field &f)
 
 void motorcycles(Canvas &c, const Field &f)
 {
-    icon(c, "temaki:motorcycle", boxAt(f, 0, 0, 0.62, 0.4), f.ink, true);
+    vehicles::motorcycle(c, boxAt(f, 0, 0, 0.62, 0.4), f.ink);
 }
 
 void tractors(Canvas &c, const Field &f)
 {
-    icon(c, "mdi:tractor", boxAt(f, 0, 0, 0.6, 0.44), f.ink, true);
+    vehicles::tractor(c, boxAt(f, 0, 0, 0.6, 0.44), f.ink);
 }
 
 void trailers(Canvas &c, const Field &f)
@@ -117,7 +117,7 @@ void horseCarts(Canvas &c, const Field &f)
 
 void bicycles(Canvas &c, const Field &f)
 {
-    icon(c, "mdi:bicycle", boxAt(f, 0, 0, 0.62, 0.42), f.ink, true);
+    vehicles::bicycle(c, boxAt(f, 0, 0, 0.62, 0.42), f.ink);
 }
 
 void pedestrians(Canvas &c, const Field &f)

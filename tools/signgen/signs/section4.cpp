@@ -134,7 +134,7 @@ void cars(Canvas &c, const Field &f)
 
 void bicycles(Canvas &c, const Field &f)
 {
-    icon(c, "mdi:bicycle", boxAt(f, 0, 0, 0.64, 0.44), f.ink, true);
+    vehicles::bicycle(c, boxAt(f, 0, 0, 0.64, 0.44), f.ink);
 }
 
 void pedestrians(Canvas &c, const Field &f)

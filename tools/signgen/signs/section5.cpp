@@ -5,6 +5,7 @@
 #include "drawings/boards.h"
 #include "drawings/endings.h"
 #include "drawings/texts.h"
+#include "drawings/vehicles.h"
 
 #include "core/geometry.h"
 
@@ -80,7 +81,7 @@ void motorwayEnd(Canvas &c, const Field &f)
 void carRoad(Canvas &c, const Field &f)
 {
     const Frame b{f.box};
-    icon(c, "mdi:car-side", QRectF(b.at(0.0, 0.15), b.at(1.0, 0.85)), f.ink);
+    vehicles::car(c, QRectF(b.at(0.0, 0.15), b.at(1.0, 0.85)), f.ink);
 }
 
 void carRoadEnd(Canvas &c, const Field &f)
@@ -773,7 +774,7 @@ void backToRightCarriageway(Canvas &c, const Field &f)
 void residentialZone(Canvas &c, const Field &f)
 {
     const Frame b = inner(f);
-    icon(c, "mdi:car-side", QRectF(b.at(0.04, 0.06), b.at(0.48, 0.44)), Ink::White);
+    vehicles::car(c, QRectF(b.at(0.04, 0.06), b.at(0.48, 0.44)), Ink::White);
     icon(c, "mdi:home", QRectF(b.at(0.56, 0.02), b.at(0.96, 0.50)), Ink::White);
     icon(c, "mdi:human-male", QRectF(b.at(0.10, 0.50), b.at(0.40, 0.98)), Ink::White);
     icon(c, "mdi:human-child", QRectF(b.at(0.56, 0.62), b.at(0.78, 0.98)), Ink::White);
