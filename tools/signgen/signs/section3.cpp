@@ -9,6 +9,7 @@
 #include "core/rows.h"
 #include "drawings/endings.h"
 #include "drawings/measures.h"
+#include "drawings/people.h"
 #include "drawings/symbols.h"
 #include "drawings/texts.h"
 #include "drawings/vehicles.h"
@@ -122,7 +123,7 @@ void bicycles(Canvas &c, const Field &f)
 
 void pedestrians(Canvas &c, const Field &f)
 {
-    icon(c, "temaki:pedestrian", boxAt(f, 0, 0, 0.34, 0.56), f.ink, true);
+    people::pedestrian(c, boxAt(f, 0, 0, 0.34, 0.56), f.ink, true);
 }
 
 // --- the size limits

@@ -3,6 +3,7 @@
 
 #include "core/geometry.h"
 #include "core/rows.h"
+#include "drawings/people.h"
 #include "drawings/texts.h"
 #include "drawings/vehicles.h"
 
@@ -139,7 +140,7 @@ void bicycles(Canvas &c, const Field &f)
 
 void pedestrians(Canvas &c, const Field &f)
 {
-    icon(c, "temaki:pedestrian", boxAt(f, 0, 0, 0.36, 0.58), f.ink, true);
+    people::pedestrian(c, boxAt(f, 0, 0, 0.36, 0.58), f.ink, true);
 }
 
 // --- 4.7, 4.8: minimum speed and its end

@@ -7,6 +7,7 @@
 #include "core/proportions.h"
 #include "core/rows.h"
 #include "drawings/arrows.h"
+#include "drawings/people.h"
 #include "drawings/symbols.h"
 #include "drawings/texts.h"
 #include "drawings/vehicles.h"
@@ -114,7 +115,7 @@ void symbol(Canvas &c, const QRectF &sq, Symbol s, bool ended)
         c.fill(circle(o, d / 2), t.blue);
         if (!ended)
             c.fill(circle(o, d / 2 - 0.6), t.white), c.fill(circle(o, d / 2 - 1.2), t.blue);
-        icon(c, "temaki:pedestrian", centred(o, 0.6 * d, 0.66 * d), Ink::White);
+        people::pedestrian(c, centred(o, 0.6 * d, 0.66 * d), Ink::White);
         break;
     case Symbol::Parking: {
         c.fill(roundedRect(sq, 0.08 * d), t.blue);
