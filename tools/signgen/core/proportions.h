@@ -14,9 +14,10 @@ struct Proportions {
     double triangleFieldHeight; // of the height
     double triangleFieldLift;   // gap under the field, of the height
     // discs (of the diameter)
-    double ring;
+    double ring; // red ring of the white discs
     double discField;
-    double mandatoryRim; // white edge line of blue discs
+    double discCaption;  // height of a plain text's line
+    double discEdgeLine; // white line inside the edge of the blue and red discs
     // main-road diamond (of its diagonal)
     double diamondCorner;
     double diamondEdge;   // black outline
@@ -51,7 +52,8 @@ inline constexpr Proportions kProportions{
     .triangleFieldLift   = 0.20,
     .ring                = 0.11,
     .discField           = 0.60,
-    .mandatoryRim        = 0.025,
+    .discCaption         = 0.36,
+    .discEdgeLine        = 0.025,
     .diamondCorner       = 0.03,
     .diamondEdge         = 0.022,
     .diamondYellow       = 0.64,

@@ -137,7 +137,7 @@ Field Disc::draw(Canvas &c, const QRectF &area) const
         c.fill(circle(o, d / 2 - m_ringWidth * d), m_ground);
     }
     const QRectF box = centred(o, P.discField * d, P.discField * d);
-    const QRectF caption = centred(o, P.discField * d, 0.36 * d);
+    const QRectF caption = centred(o, P.discField * d, P.discCaption * d);
     return {box, caption, sq, m_ink, m_ground, {}};
 }
 

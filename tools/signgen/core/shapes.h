@@ -6,6 +6,7 @@
 
 #include "core/canvas.h"
 #include "core/palette.h"
+#include "core/proportions.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -178,10 +179,10 @@ inline const Triangle         giveWay{false};
 inline const MainRoad         mainRoad{false};
 inline const MainRoad         mainRoadEnd{true};
 inline const Octagon          stop{};
-inline const Disc             prohibitory{Ink::White, Ink::Red,  0.11,  Ink::Black};
-inline const Disc             roundPassage{Ink::White, Ink::Red, 0.11,  Ink::Black};
-inline const Disc             redDisc{Ink::Red, Ink::White,      0.025, Ink::White, true};
-inline const Disc             mandatory{Ink::Blue, Ink::White,   0.025, Ink::White, true};
+inline const Disc             prohibitory{Ink::White, Ink::Red,  kProportions.ring,         Ink::Black};
+inline const Disc             roundPassage{Ink::White, Ink::Red, kProportions.ring,         Ink::Black};
+inline const Disc             redDisc{Ink::Red, Ink::White,      kProportions.discEdgeLine, Ink::White, true};
+inline const Disc             mandatory{Ink::Blue, Ink::White,   kProportions.discEdgeLine, Ink::White, true};
 inline const Board            squarePassage{Ink::Blue, Ink::White, Ink::White, true};
 inline const Board            blueBoard{Ink::Blue, Ink::White, Ink::White};
 inline const Board            greenBoard{Ink::Green, Ink::White, Ink::White};

@@ -24,7 +24,7 @@ namespace {
 
 // clang-format off
 const Disc kEnd{Ink::White, Ink::Black, 0.03, Ink::Grey};
-const Disc kNoStopping{Ink::Blue, Ink::Red, 0.11, Ink::Red};
+const Disc kNoStopping{Ink::Blue, Ink::Red, kProportions.ring, Ink::Red};
 // clang-format on
 
 // Where things go on a disc, as fractions of its diameter from its centre.
