@@ -18,12 +18,6 @@ void fail(const QString &message)
     throw DrawError{message};
 }
 
-ArrowStyle arrowStyle(const Field &field, double scale)
-{
-    const double h = field.box.height() * scale;
-    return {kProportions.arrowShaft * h, kProportions.arrowHead * h, kProportions.arrowHeadLength * h};
-}
-
 namespace {
 
 QPointF unit(QPointF v)

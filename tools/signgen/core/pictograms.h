@@ -26,9 +26,6 @@ struct ArrowStyle {
     double headWidth;  // across the barbs
     double headLength; // from the barbs to the tip
 };
-// The usual arrow for a field: shaft, head and head length from the
-// proportions table, scaled to the field's height.
-ArrowStyle arrowStyle(const Field &field, double scale = 1.0);
 
 // An arrow along a polyline (two points for a straight one), its head at the
 // last point. As a path, to combine or clip; or filled.

@@ -37,10 +37,6 @@ struct Proportions {
     double plateRim;    // black edge of white plates, in pixels
     // service boards (of the width)
     double serviceMargin;
-    // arrows (of the field height)
-    double arrowShaft;
-    double arrowHead;
-    double arrowHeadLength;
 };
 
 // clang-format off
@@ -69,9 +65,6 @@ inline constexpr Proportions kProportions{
     .boardMargin         = 0.06,
     .plateRim            = 1.0,
     .serviceMargin       = 0.10,
-    .arrowShaft          = 0.20,
-    .arrowHead           = 0.55,
-    .arrowHeadLength     = 0.40,
 };
 // clang-format on
 
