@@ -1,4 +1,4 @@
-// The committed sign pictures: one JPEG per tile of every drawn section, each
+// The committed sign pictures: one JPEG per tile of every section, each
 // in the form the tiles read (JFIF, three components at full resolution,
 // baseline or progressive by section, the tile's own size) and decoding
 // through libjpeg without an error or a warning; and beside each its twin
@@ -20,9 +20,6 @@
 
 namespace {
 
-// Sections whose pictures are committed; add a section when its pictures are.
-constexpr int kDrawnSections[] = {1, 2, 3, 4, 5, 6, 7, 8};
-
 QString signsDir()
 {
     return QStringLiteral(LADEVIR_SOURCE_DIR "/assets/signs");
@@ -34,12 +31,6 @@ QString pictureOf(int tile, int scale)
         .arg(signsDir())
         .arg(tile, 3, 10, QLatin1Char('0'))
         .arg(scale == 1 ? QString() : QStringLiteral("@2x"));
-}
-
-bool drawn(int section)
-{
-    return std::find(std::begin(kDrawnSections), std::end(kDrawnSections), section) !=
-           std::end(kDrawnSections);
 }
 
 // The start-of-frame marker: C0 baseline, C1 extended, C2 progressive.
@@ -150,7 +141,7 @@ void TestSignPictures::picture_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<int>("scale");
     for (int scale : {1, 2})
-        for (int section : kDrawnSections)
+        for (int section = 1; section <= catalogue::kSectionCount; ++section)
             for (const catalogue::Place &p : catalogue::boardOf(section)) {
                 const catalogue::Entry *e = catalogue::entryOf(p.tile);
                 QTest::addRow("tile %d (%s) at %dx", p.tile, e ? e->figure->number.data() : "?", scale)
@@ -184,8 +175,8 @@ void TestSignPictures::picture()
     QCOMPARE(frameMarker(jpeg), progressive ? 0xc2 : 0xc0);
 }
 
-// A picture committed for a section missing from the table above would go
-// unchecked; so would a stray file.
+// A stray file, or a picture for a tile that no board places, would go
+// unchecked.
 void TestSignPictures::everyCommittedPictureIsChecked()
 {
     const QStringList files = QDir(signsDir()).entryList(QDir::Files);
@@ -193,10 +184,8 @@ void TestSignPictures::everyCommittedPictureIsChecked()
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("^(\\d{3})(@2x)?\\.jpg$")).match(name);
         QVERIFY2(m.hasMatch(), qPrintable(name));
-        const catalogue::Entry *e = catalogue::entryOf(m.captured(1).toInt());
-        QVERIFY2(e, qPrintable(name));
-        QVERIFY2(drawn(e->section),
-                 qPrintable(name + QStringLiteral(" belongs to a section the test skips")));
+        const int tile = m.captured(1).toInt();
+        QVERIFY2(catalogue::entryOf(tile) && catalogue::placeOf(tile), qPrintable(name));
     }
 }
 

@@ -30,8 +30,8 @@ struct Row {
     const char *text = nullptr; // UTF-8, handed to the pictogram in Field::text
 };
 
-// Defined by signs/sectionN.cpp, one per section; an empty span while the
-// section is not drawn yet.
+// Defined by signs/sectionN.cpp, one per section: a row for every tile of
+// the section's board.
 template <int Section> std::span<const Row> rowsOf();
 
 } // namespace signgen

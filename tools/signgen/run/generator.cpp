@@ -16,33 +16,16 @@
 #include <QFile>
 
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 namespace signgen {
 namespace {
 
-std::span<const Row> rowsFor(int section)
-{
-    switch (section) {
-    case 1:
-        return rowsOf<1>();
-    case 2:
-        return rowsOf<2>();
-    case 3:
-        return rowsOf<3>();
-    case 4:
-        return rowsOf<4>();
-    case 5:
-        return rowsOf<5>();
-    case 6:
-        return rowsOf<6>();
-    case 7:
-        return rowsOf<7>();
-    case 8:
-        return rowsOf<8>();
-    }
-    return {};
-}
+// Section n's rows at kRowsOf[n - 1].
+constexpr std::span<const Row> (*kRowsOf[])() = {rowsOf<1>, rowsOf<2>, rowsOf<3>, rowsOf<4>,
+                                                 rowsOf<5>, rowsOf<6>, rowsOf<7>, rowsOf<8>};
+static_assert(std::size(kRowsOf) == catalogue::kSectionCount);
 
 void say(const QString &line)
 {
@@ -91,12 +74,10 @@ QString suffixOf(int scale)
 // complaining.
 bool drawSection(int section, int scale, const Options &o, Tally *tally)
 {
-    const std::span<const Row> rows = rowsFor(section);
+    const std::span<const Row> rows = kRowsOf[section - 1]();
     const std::span<const catalogue::Place> board = catalogue::boardOf(section);
     *tally = {section, int(board.size()), int(rows.size()), 0,
               scale == 1 ? sectionBudget(section) : sectionBudget2x(section)};
-    if (rows.empty())
-        return true;
 
     const QString signDir = o.assets + QStringLiteral("/signs");
     if (!QDir().mkpath(signDir) || !QDir().mkpath(o.sheets)) {
@@ -153,6 +134,13 @@ bool drawSection(int section, int scale, const Options &o, Tally *tally)
         sheet.push_back(
             {QImage::fromData(jpeg, "JPEG"), QStringLiteral("%1  #%2").arg(figure).arg(row.tile)});
     }
+    // A tile without a row would keep whatever picture lay there before.
+    for (const catalogue::Place &p : board)
+        if (!seen.contains(p.tile)) {
+            complain(QStringLiteral("section %1 has no row for tile %2").arg(section).arg(p.tile));
+            return false;
+        }
+
     // Enlarged three times at 1x and twice at 2x: the 2x sheet shows the
     // pictures a third larger, with their own finer pixels.
     const QString sheetPath =
@@ -181,7 +169,13 @@ int generate(const Options &o)
     }
     std::vector<int> sections = o.sections;
     if (sections.empty())
-        sections = {1, 2, 3, 4, 5, 6, 7, 8};
+        for (int s = 1; s <= catalogue::kSectionCount; ++s)
+            sections.push_back(s);
+    for (int s : sections)
+        if (s < 1 || s > catalogue::kSectionCount) {
+            complain(QStringLiteral("no section %1").arg(s));
+            return 1;
+        }
 
     // Every 1x picture first, then every 2x one: Qt's font engines keep some
     // state from what was drawn before, and drawing the 2x pass in between
@@ -199,11 +193,6 @@ int generate(const Options &o)
             Tally t{};
             if (!drawSection(s, scale, o, &t))
                 return 1;
-            if (t.rows == 0) {
-                if (scale == 1)
-                    say(QStringLiteral("section %1: not drawn yet").arg(s));
-                continue;
-            }
             bytes += t.bytes;
             budget += t.budget;
             const bool tooBig = t.bytes > t.budget;

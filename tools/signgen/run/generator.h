@@ -13,7 +13,7 @@ namespace signgen {
 struct Options {
     QString assets = QStringLiteral("assets");
     QString sheets = QStringLiteral("build/sheets");
-    std::vector<int> sections; // empty: all eight
+    std::vector<int> sections; // 1..8; empty: all eight
     bool icons = true;
 };
 
