@@ -34,7 +34,6 @@ QPainterPath arrowPath(const QPolygonF &line, const ArrowStyle &s)
         fail(QStringLiteral("an arrow needs two points"));
     const QPointF tip = line.last();
     const QPointF dir = unit(tip - line[line.size() - 2]);
-    const QPointF side(-dir.y(), dir.x());
     const QPointF base = tip - dir * s.headLength;
 
     // The shaft stops inside the head, so the two overlap and no seam shows.
@@ -47,11 +46,17 @@ QPainterPath arrowPath(const QPolygonF &line, const ArrowStyle &s)
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
     QPainterPath path = stroker.createStroke(centre);
+    return path.united(arrowHead(tip, dir, s)).simplified();
+}
 
+QPainterPath arrowHead(QPointF tip, QPointF dir, const ArrowStyle &s)
+{
+    const QPointF side(-dir.y(), dir.x());
+    const QPointF base = tip - dir * s.headLength;
     QPainterPath head;
     head.addPolygon(QPolygonF{tip, base + side * (s.headWidth / 2), base - side * (s.headWidth / 2)});
     head.closeSubpath();
-    return path.united(head).simplified();
+    return head;
 }
 
 void arrow(Canvas &canvas, const QPolygonF &line, const ArrowStyle &style, Ink ink)

@@ -30,6 +30,8 @@ struct ArrowStyle {
 // An arrow along a polyline (two points for a straight one), its head at the
 // last point. As a path, to combine or clip; or filled.
 QPainterPath arrowPath(const QPolygonF &line, const ArrowStyle &style);
+// An arrow's head alone: its tip at tip, pointing along the unit vector dir.
+QPainterPath arrowHead(QPointF tip, QPointF dir, const ArrowStyle &style);
 void arrow(Canvas &canvas, const QPolygonF &line, const ArrowStyle &style, Ink ink);
 
 // A straight band of the given width from a to b, flat ends.

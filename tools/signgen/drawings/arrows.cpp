@@ -29,8 +29,6 @@ void arrowAlong(Canvas &c, const QPainterPath &centre, const ArrowStyle &s, Ink 
     const QPointF tip = centre.pointAtPercent(1);
     const double angle = centre.angleAtPercent(1) * std::numbers::pi / 180;
     const QPointF dir(std::cos(angle), -std::sin(angle));
-    const QPointF side(-dir.y(), dir.x());
-    const QPointF base = tip - dir * s.headLength;
 
     // The shaft as a fine polyline up to just inside the head.
     const double shaftEnd = centre.percentAtLength(length - s.headLength + std::min(0.5, s.headLength / 2));
@@ -44,10 +42,7 @@ void arrowAlong(Canvas &c, const QPainterPath &centre, const ArrowStyle &s, Ink 
     stroker.setWidth(s.shaft);
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    QPainterPath head;
-    head.addPolygon(QPolygonF{tip, base + side * (s.headWidth / 2), base - side * (s.headWidth / 2)});
-    head.closeSubpath();
-    c.fill(stroker.createStroke(shaft).united(head).simplified(), ink);
+    c.fill(stroker.createStroke(shaft).united(arrowHead(tip, dir, s)).simplified(), ink);
 }
 
 ArrowStyle laneArrow(const Lanes &lanes)
