@@ -1,33 +1,52 @@
-# Each layer includes only itself and the layers below it: the catalogue
-# nothing (not even Qt), forms the catalogue never, and neither of them the
-# app. Includes name their layer ("forms/memo.h"), which is what this reads.
+# Each layer includes only itself and the layers below it. Our includes name
+# their layer ("forms/memo.h", "core/canvas.h"), which is what this reads;
+# angle-bracket includes are Qt's, the standard library's and libjpeg's.
 #   cmake -P tools/layers.cmake
+# The test suite runs it, and so does every build of the generator.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
-# layer FOLDER ALLOWED-REGEX: every #include in src/FOLDER must match.
+# The program: the catalogue stands on nothing, not even Qt; forms on Qt alone.
+set(src_catalogue catalogue)
+set(src_forms forms)
+set(src_app app forms catalogue)
+# The generator: the drawing engine, the drawings the sections share, the
+# sections' rows, the window's own pictures, and the run over all of them.
+set(tools/signgen_core core)
+set(tools/signgen_drawings core drawings)
+set(tools/signgen_signs core drawings signs)
+set(tools/signgen_window core window)
+set(tools/signgen_run core drawings signs window run catalogue)
+
 set(faults "")
-function(layer folder allowed)
-    file(GLOB_RECURSE sources "${root}/src/${folder}/*.cpp" "${root}/src/${folder}/*.h")
-    foreach(f IN LISTS sources)
-        file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include")
-        foreach(line IN LISTS includes)
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" what "${line}")
-            if(NOT what MATCHES "${allowed}")
-                file(RELATIVE_PATH rel "${root}" "${f}")
-                list(APPEND faults "${rel}: ${what}")
-            endif()
+foreach(tree_layers IN ITEMS "src:catalogue;forms;app" "tools/signgen:core;drawings;signs;window;run")
+    string(REPLACE ":" ";" parts "${tree_layers}")
+    list(POP_FRONT parts tree)
+    foreach(layer IN LISTS parts)
+        file(GLOB_RECURSE files "${root}/${tree}/${layer}/*.h" "${root}/${tree}/${layer}/*.cpp")
+        foreach(file IN LISTS files)
+            file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+            foreach(line IN LISTS includes)
+                file(RELATIVE_PATH where "${root}" "${file}")
+                if(line MATCHES "<(Q[^>]*)>" AND layer STREQUAL "catalogue")
+                    string(APPEND faults "  ${where}: <${CMAKE_MATCH_1}>, but the catalogue knows no Qt\n")
+                endif()
+                if(NOT line MATCHES "\"([^\"]*)\"")
+                    continue()
+                endif()
+                set(included "${CMAKE_MATCH_1}")
+                # moc's output for the file itself.
+                if(included MATCHES "^[^/]+\\.moc$")
+                    continue()
+                endif()
+                string(REGEX MATCH "^[^/]*" top "${included}")
+                if(NOT included MATCHES "/" OR NOT top IN_LIST ${tree}_${layer})
+                    string(APPEND faults "  ${where}: \"${included}\"\n")
+                endif()
+            endforeach()
         endforeach()
     endforeach()
-    set(faults "${faults}" PARENT_SCOPE)
-endfunction()
-
-# The standard library is <name> without a capital Q.
-layer(catalogue "^(\"catalogue/[^\"]+\"|<[^Q][^>]*>)")
-layer(forms "^(\"forms/[^\"]+\"|\"[^/\"]+\\.moc\"|<[^>]+>)")
-layer(app "^(\"(app|forms|catalogue)/[^\"]+\"|\"[^/\"]+\\.moc\"|<[^>]+>)")
-
+endforeach()
 if(faults)
-    list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "includes that break the layering:\n  ${text}")
+    message(FATAL_ERROR "includes that run up a layer, or name none:\n${faults}")
 endif()
