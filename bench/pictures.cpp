@@ -1,8 +1,7 @@
 #include "pictures.h"
 
+#include "app/Unit1.h"
 #include "catalogue/catalogue.h"
-
-#include <QResource>
 
 namespace bench {
 
@@ -11,13 +10,8 @@ std::vector<Picture> signPictures(int scale)
     std::vector<Picture> pictures;
     for (int tile = 1; tile <= catalogue::kTileCount; ++tile) {
         // The same place and the same test as the main window's.
-        const QResource resource(QStringLiteral(":/signs/%1%2.jpg")
-                                     .arg(tile, 3, 10, QLatin1Char('0'))
-                                     .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-            continue;
-        pictures.push_back(
-            {tile, {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())}});
+        if (const std::span<const std::byte> jpeg = signPicture(tile, scale); !jpeg.empty())
+            pictures.push_back({tile, jpeg});
     }
     return pictures;
 }

@@ -4,6 +4,7 @@
 // should hold after a tile is shown.
 
 #include "catalogue/catalogue.h"
+#include "forms/resources.h"
 #include "forms/shell.h"
 
 #include <QStringList>
@@ -28,7 +29,7 @@ inline QStringList linesOf(int tile)
     QStringList lines{QString::fromStdString(catalogue::captionLine(f))};
     for (std::string_view l : f.lines)
         if (!l.empty())
-            lines << QString::fromUtf8(l.data(), qsizetype(l.size()));
+            lines << forms::fromUtf8(l);
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // the entries carry, the exact text of the awkward lines, and what show sign writes.
 
 #include "catalogue/catalogue.h"
+#include "forms/resources.h"
 
 #include <QtTest>
 
@@ -14,17 +15,14 @@ using namespace catalogue;
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
+using forms::fromUtf8;
 
 QStringList linesOf(int tile)
 {
     QStringList lines;
     for (std::string_view line : entryOf(tile)->figure->lines) {
         if (!line.empty())
-            lines << text(line);
+            lines << fromUtf8(line);
     }
     return lines;
 }
@@ -57,7 +55,7 @@ public:
         lines.clear();
         ++clears;
     }
-    void appendLine(std::string_view utf8) override { lines << text(utf8); }
+    void appendLine(std::string_view utf8) override { lines << fromUtf8(utf8); }
 };
 
 // Eight recording boxes wired as show sign expects them.
@@ -119,7 +117,7 @@ private slots:
         const Section *s = sectionOf(section);
         QVERIFY(s);
         QCOMPARE(s->number, section);
-        QCOMPARE(text(s->box), box);
+        QCOMPARE(fromUtf8(s->box), box);
         QCOMPARE(s->firstLabel, firstLabel);
         QCOMPARE(s->lastLabel(), lastLabel);
 
@@ -212,7 +210,7 @@ private slots:
         for (int t = 1; t <= kTileCount; ++t) {
             const Entry *e = entryOf(t);
             QVERIFY2(leadingNumber(e->figure->number) == e->section,
-                     qPrintable(QStringLiteral("tile %1 is %2").arg(t).arg(text(e->figure->number))));
+                     qPrintable(QStringLiteral("tile %1 is %2").arg(t).arg(fromUtf8(e->figure->number))));
         }
         for (int n = 1; n <= kLabelCount; ++n)
             QCOMPARE(leadingNumber(labelOf(n)->figure->number), labelOf(n)->section);
@@ -234,7 +232,7 @@ private slots:
         for (int t = 1; t <= kTileCount; ++t) {
             const Figure *f = entryOf(t)->figure;
             if (f->tileCount() > 1)
-                variants[text(f->number)] << t;
+                variants[fromUtf8(f->number)] << t;
         }
         const std::map<QString, QList<int>> expected{
             {"5.16", {145, 146}},      {"5.17", {147, 148}}, {"5.18", {149, 150}},
@@ -319,7 +317,7 @@ private slots:
         // Only the titles of section 8 are in guillemets.
         for (int t = 1; t <= kTileCount; ++t) {
             const Entry *e = entryOf(t);
-            const QString title = text(e->figure->title);
+            const QString title = fromUtf8(e->figure->title);
             const bool quoted = title.startsWith(u'«') && title.endsWith(u'»');
             QVERIFY2(quoted == (e->section == 8), qPrintable(title));
             QVERIFY2(!title.isEmpty() && title.trimmed() == title, qPrintable(QString::number(t)));
@@ -386,7 +384,7 @@ private slots:
         QFETCH(int, tile);
         QFETCH(int, line);
         QFETCH(QString, expected);
-        QCOMPARE(text(entryOf(tile)->figure->lines[line]), expected);
+        QCOMPARE(fromUtf8(entryOf(tile)->figure->lines[line]), expected);
     }
 
     void sharedLinesAreIdentical_data()
@@ -460,7 +458,7 @@ private slots:
     {
         for (int t = 1; t <= kTileCount; ++t) {
             for (std::string_view raw : entryOf(t)->figure->lines) {
-                const QString line = text(raw);
+                const QString line = fromUtf8(raw);
                 const QString where = QStringLiteral("tile %1: %2").arg(t).arg(line);
                 // A break inside would split one stored line into two box lines.
                 QVERIFY2(!line.contains(u'\n') && !line.contains(u'\r'), qPrintable(where));

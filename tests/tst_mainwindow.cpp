@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
+#include "forms/resources.h"
 #include "forms/shell.h"
 #include "support.h"
 
@@ -92,8 +93,7 @@ private slots:
         QCOMPARE(memo, m_form->boxOf(section));
         QCOMPARE(memo->geometry(), boxPlace);
         QCOMPARE(m_form->PageControl1->tab(section - 1)->text(),
-                 QString::fromUtf8(catalogue::sectionOf(section)->caption.data(),
-                                   qsizetype(catalogue::sectionOf(section)->caption.size())));
+                 forms::fromUtf8(catalogue::sectionOf(section)->caption));
     }
 
     void windowHasItsDesignedGeometry()

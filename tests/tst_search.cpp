@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/search.h"
+#include "forms/resources.h"
 
 #include <QtTest>
 
@@ -17,8 +18,7 @@ QStringList numbersFound(const QString &query)
 {
     QStringList numbers;
     for (int tile : findSigns(query.toStdString()))
-        numbers << QString::fromUtf8(entryOf(tile)->figure->number.data(),
-                                     qsizetype(entryOf(tile)->figure->number.size()));
+        numbers << forms::fromUtf8(entryOf(tile)->figure->number);
     return numbers;
 }
 

@@ -7,12 +7,12 @@
 #include "forms/finddialog.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
+#include "forms/resources.h"
 #include "forms/shell.h"
 
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
-#include <QResource>
 
 namespace {
 
@@ -21,10 +21,7 @@ constexpr QRect kPageControlPlace{0, 0, 745, 617};
 constexpr QPoint kFirstPosition{269, -1}; // as designed: one pixel above the screen
 constexpr int kBoardWidth = 737;          // the boards reach x 736
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using forms::fromUtf8;
 
 struct MenuItem {
     const char *name;
@@ -70,19 +67,14 @@ std::vector<forms::FoundRow> signsFound(const QString &text)
     return rows;
 }
 
-// The tile's JPEG (its twin at twice the size at scale 2), where it lies in
-// the executable; empty if it is missing.
-std::span<const std::byte> pictureOf(int tile, int scale = 1)
-{
-    const QResource resource(QStringLiteral(":/signs/%1%2.jpg")
-                                 .arg(tile, 3, 10, QLatin1Char('0'))
-                                 .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())};
-}
-
 } // namespace
+
+std::span<const std::byte> signPicture(int tile, int scale)
+{
+    return forms::resourceBytes(QStringLiteral(":/signs/%1%2.jpg")
+                                    .arg(tile, 3, 10, QLatin1Char('0'))
+                                    .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
+}
 
 TForm1::TForm1(forms::Shell &shell, QWidget *parent)
     : forms::Form(Border::Single, parent), PageControl1(new forms::PageControl(client())),
@@ -152,7 +144,7 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
     const std::span<const catalogue::Place> places = catalogue::boardOf(section.number);
     for (const catalogue::Place &place : places) {
         forms::BoardTile *tile =
-            board->addTile(pictureOf(place.tile), {place.left, place.top}, pictureOf(place.tile, 2));
+            board->addTile(signPicture(place.tile), {place.left, place.top}, signPicture(place.tile, 2));
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
         tile->setAccessibleName(
             QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));

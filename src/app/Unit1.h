@@ -5,6 +5,8 @@
 #include "forms/imagelist.h"
 
 #include <array>
+#include <cstddef>
+#include <span>
 
 class QMenuBar;
 
@@ -13,6 +15,10 @@ class Memo;
 class PageControl;
 class Shell;
 } // namespace forms
+
+// The tile's JPEG (its twin at twice the size at scale 2), where it lies in
+// the executable; empty if it is missing.
+std::span<const std::byte> signPicture(int tile, int scale = 1);
 
 // The catalogue's main window: eight section pages, each with its board and
 // description box, under the main menu.

@@ -4,14 +4,12 @@
 #include "forms/imagelist.h"
 #include "forms/label.h"
 #include "forms/picturetile.h"
+#include "forms/resources.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResource>
-
-#include <span>
 
 namespace {
 
@@ -44,19 +42,11 @@ const LabelDef kLabels[] = {
 };
 // clang-format on
 
-std::span<const std::byte> resourceBytes(const QString &name)
-{
-    const QResource resource(name);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return {reinterpret_cast<const std::byte *>(resource.data()), std::size_t(resource.size())};
-}
-
 // The picture and its twin at twice the size, for high-density screens.
 forms::Picture aboutPicture()
 {
-    return forms::Picture(resourceBytes(QStringLiteral(":/about.jpg")),
-                          resourceBytes(QStringLiteral(":/about@2x.jpg")));
+    return forms::Picture(forms::resourceBytes(QStringLiteral(":/about.jpg")),
+                          forms::resourceBytes(QStringLiteral(":/about@2x.jpg")));
 }
 
 // The glyph strip's left half is the button's picture, its right half the
