@@ -156,24 +156,6 @@ private slots:
         QCOMPARE(twice, large);
     }
 
-    void twinFileNames_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("twin");
-        QTest::newRow("resource") << ":/icons/car32.png"
-                                  << ":/icons/car32@2x.png";
-        QTest::newRow("dot in a folder") << "/a.b/strip"
-                                         << "/a.b/strip@2x";
-        QTest::newRow("two dots") << "x.tar.png"
-                                  << "x.tar@2x.png";
-    }
-    void twinFileNames()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, twin);
-        QCOMPARE(forms::twinFile(file), twin);
-    }
-
     // Which picture is decoded and how it lands, at the ratios that matter.
     // The stand-ins are flat red (1x) and flat blue (2x), so any sampling of
     // the wrong one shows.

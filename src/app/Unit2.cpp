@@ -8,7 +8,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -49,18 +48,10 @@ forms::Picture aboutPicture()
                           forms::resourceBytes(QStringLiteral(":/about@2x.jpg")));
 }
 
-// The glyph strip's left half is the button's picture, its right half the
-// disabled one; its twin holds both at twice the size.
+// The glyph strip holds the button's picture, then its disabled one.
 QIcon okGlyph()
 {
-    const QString file = QStringLiteral(":/icons/okglyph.png");
-    QIcon icon;
-    for (const QPixmap &strip : {QPixmap(file), QPixmap(forms::twinFile(file))}) {
-        const int size = strip.height();
-        icon.addPixmap(strip.copy(0, 0, size, size), QIcon::Normal);
-        icon.addPixmap(strip.copy(size, 0, size, size), QIcon::Disabled);
-    }
-    return icon;
+    return forms::ImageList(QStringLiteral(":/icons/okglyph.png"), kGlyphSize).icon(0, 1);
 }
 
 } // namespace

@@ -32,13 +32,29 @@ int ImageList::count() const
     return m_size > 0 ? m_strip.width() / m_size : 0;
 }
 
+void ImageList::add(QIcon &icon, int index, QIcon::Mode mode) const
+{
+    icon.addPixmap(m_strip.copy(index * m_size, 0, m_size, m_size), mode);
+    if (hasTwin())
+        icon.addPixmap(m_twin.copy(2 * index * m_size, 0, 2 * m_size, 2 * m_size), mode);
+}
+
 QIcon ImageList::icon(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    QIcon icon(m_strip.copy(index * m_size, 0, m_size, m_size));
-    if (hasTwin())
-        icon.addPixmap(m_twin.copy(2 * index * m_size, 0, 2 * m_size, 2 * m_size));
+    QIcon icon;
+    add(icon, index, QIcon::Normal);
+    return icon;
+}
+
+QIcon ImageList::icon(int index, int disabledIndex) const
+{
+    if (index < 0 || index >= count() || disabledIndex < 0 || disabledIndex >= count())
+        return {};
+    QIcon icon;
+    add(icon, index, QIcon::Normal);
+    add(icon, disabledIndex, QIcon::Disabled);
     return icon;
 }
 

@@ -17,8 +17,14 @@ public:
     bool hasTwin() const { return !m_twin.isNull(); }
     // A null icon outside 0..count()-1.
     QIcon icon(int index) const;
+    // The icon at index, drawn from the one at disabledIndex where its
+    // control is disabled (a button's glyph strip holds both); null unless
+    // both are in the list.
+    QIcon icon(int index, int disabledIndex) const;
 
 private:
+    void add(QIcon &icon, int index, QIcon::Mode mode) const;
+
     QPixmap m_strip;
     QPixmap m_twin;
     int m_size;
