@@ -6,6 +6,7 @@
 #include "forms/picturetile.h"
 #include "forms/resources.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +42,24 @@ const LabelDef kLabels[] = {
 };
 // clang-format on
 
+// The labels' faces, a bold serif for the title lines and a chancery italic
+// for the rest: the designed ones wherever they are installed. Where one is
+// missing (as it often is), on Windows its nearest face there comes before
+// the stand-ins that Linux has.
+void installLabelFaces()
+{
+#ifdef Q_OS_WIN
+    const QStringList serif{QStringLiteral("Times New Roman")};
+#else
+    const QStringList serif;
+#endif
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Mincho"),
+        serif + QStringList{QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
+                               serif + QStringList{QStringLiteral("Z003"), QStringLiteral("PT Serif")});
+}
+
 // The picture and its twin at twice the size, for high-density screens.
 forms::Picture aboutPicture()
 {
@@ -68,6 +87,7 @@ TForm2::TForm2(QWidget *owner)
     Image1->setClickable(false);
     Image1->move(kPicturePlace);
 
+    [[maybe_unused]] static const bool facesInstalled = (installLabelFaces(), true);
     for (const LabelDef &def : kLabels) {
         auto *label = new forms::Label(QString::fromUtf8(def.text), client());
         label->setObjectName(QString::fromLatin1(def.name));

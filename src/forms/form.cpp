@@ -300,23 +300,17 @@ QFont windowFont()
 
 void installFontSubstitutes()
 {
-    // The designed faces come first wherever they are installed. On Windows,
-    // where one is missing (the about box's often are), Windows' own nearest
-    // face comes before the stand-ins that Linux has.
+    // The designed face comes first wherever it is installed; on Windows,
+    // where it is missing, Windows' own nearest face comes before the
+    // stand-ins that Linux has.
 #ifdef Q_OS_WIN
-    const QStringList sans{QStringLiteral("Microsoft Sans Serif")}, serif{QStringLiteral("Times New Roman")};
+    const QStringList sans{QStringLiteral("Microsoft Sans Serif")};
 #else
-    const QStringList sans, serif;
+    const QStringList sans;
 #endif
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         sans + QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    // The about box's faces: a bold serif for the title lines, a chancery italic for the rest.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Mincho"),
-        serif + QStringList{QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
-                               serif + QStringList{QStringLiteral("Z003"), QStringLiteral("PT Serif")});
 }
 
 } // namespace forms

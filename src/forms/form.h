@@ -67,7 +67,7 @@ QStringList withAccessKeys(const QStringList &captions);
 // The window font of the platform's forms: "MS Sans Serif", 11 pixels, or its stand-in.
 QFont windowFont();
 
-// Registers stand-ins for the designer's fonts that this platform lacks.
+// Registers stand-ins for the window font where this platform lacks it.
 void installFontSubstitutes();
 
 } // namespace forms

@@ -194,11 +194,6 @@ bool PageControl::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QSize PageControl::sizeHint() const
-{
-    return {745, 617};
-}
-
 void PageControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -32,8 +32,6 @@ public:
     // Turns `step` pages on, round in a circle.
     void turnPages(int step);
 
-    QSize sizeHint() const override;
-
 signals:
     void currentChanged(int index);
 
