@@ -2,7 +2,7 @@
 // library and against Qt's own image reader; show sign into the real boxes
 // and into boxes that do nothing.
 
-#include "app/Unit1.h"
+#include "app/windows.h"
 #include "forms/jpeg.h"
 #include "forms/shell.h"
 #include "pictures.h"
@@ -279,10 +279,9 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    forms::installFontSubstitutes();
 
     NullShell shell;
-    auto form = std::make_unique<TForm1>(shell);
+    const std::unique_ptr<TForm1> form = makeMainWindow(shell);
     form->show();
     QCoreApplication::processEvents();
     g_form = form.get();

@@ -11,9 +11,8 @@
 //                             timing each from the switch to its painted frame;
 //                             then the decode counts and the memory
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
 #include "app/buildsettings.h"
+#include "app/windows.h"
 #include "firstframe.h"
 #include "forms/application.h"
 #include "forms/board.h"
@@ -29,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -56,7 +54,9 @@ int decodedOf(QWidget *page)
 class PageRun
 {
 public:
-    PageRun(TForm1 &form, bool mappings) : m_pages(*form.PageControl1), m_mappings(mappings) {}
+    PageRun(TForm1 &form, bool mappings)
+        : m_pages(*form.findChild<forms::PageControl *>(QStringLiteral("PageControl1"))), m_mappings(mappings)
+    {}
 
     void start(int firstPage)
     {
@@ -158,23 +158,22 @@ int main(int argc, char **argv)
     bench::Phases phases(bench::flagGiven(argc, argv, "--phases"));
     int status = 0;
     {
-        // As Project1 does it.
+        // As Project1 does it, a step at a time.
         auto app = forms::startApplication(argv[0], ladevirIdentity);
-        forms::installFontSubstitutes();
         phases.mark("application");
         forms::DesktopShell shell;
-        TForm1 form1(shell);
+        Windows windows;
+        windows.main = makeMainWindow(shell);
+        TForm1 &form1 = *windows.main;
         phases.mark("main-window");
-        std::optional<TForm2> form2;
-        if (!withoutAboutBox) {
-            form2.emplace();
-            form1.setAboutBox(&*form2);
-        }
+        if (!withoutAboutBox)
+            windows.about = makeAboutBox(form1);
         phases.mark("about-box");
 
         PageRun run(form1, mappings);
-        if (pages >= 1 && pages <= form1.PageControl1->count())
-            form1.PageControl1->setCurrentIndex(pages - 1);
+        auto &pageControl = *form1.findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
+        if (pages >= 1 && pages <= pageControl.count())
+            pageControl.setCurrentIndex(pages - 1);
         // Watchdog: a run that never paints must not hang ./dev bench.
         QTimer::singleShot(60000, [] {
             std::fprintf(stderr, "bench_startup: no frame within a minute\n");

@@ -1,19 +1,13 @@
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-
 #include "app/buildsettings.h"
+#include "app/windows.h"
 #include "forms/application.h"
 #include "forms/shell.h"
 
 int main(int, char **argv)
 {
     auto app = forms::startApplication(argv[0], ladevirIdentity);
-    forms::installFontSubstitutes();
-
     forms::DesktopShell shell;
-    TForm1 form1(shell);
-    TForm2 form2(&form1); // the main window's dialog, hidden until "О программе"
-    form1.setAboutBox(&form2);
-    form1.show();
+    const Windows windows = makeWindows(shell);
+    windows.main->show();
     return app->exec();
 }
