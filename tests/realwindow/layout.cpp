@@ -13,8 +13,8 @@
 // and writes into DIR what each box should then hold, every line followed by
 // a line break: prompt.txt, and TILE.txt for each tile asked for.
 
-#include "../support.h"
-#include "app/Unit1.h"
+#include "../app/support.h"
+#include "../app/window.h"
 #include "catalogue/boards.h"
 #include "forms/board.h"
 #include "forms/memo.h"
@@ -75,9 +75,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif // on Windows the real platform: Qt's offscreen one finds no fonts there
     QApplication app(argc, argv);
-    forms::installFontSubstitutes();
     support::NullShell shell;
-    TForm1 form(shell);
+    const support::Window window(shell);
+    TForm1 &form = *window.form();
     form.show();
     QCoreApplication::processEvents();
 
@@ -87,10 +87,10 @@ int main(int argc, char **argv)
 
     std::printf("window %d %d\n", form.width(), form.height());
     for (const catalogue::Section &section : catalogue::sections()) {
-        const QAbstractButton *tab = form.PageControl1->tab(section.number - 1);
+        const QAbstractButton *tab = window.pages()->tab(section.number - 1);
         const QPoint t = tab->mapTo(&form, tab->rect().center());
         std::printf("tab %d %d %d\n", section.number, t.x(), t.y());
-        const forms::Memo *box = form.boxOf(section.number);
+        const forms::Memo *box = window.box(section.number);
         const QPoint b = box->mapTo(&form, box->rect().center());
         std::printf("box %d %d %d\n", section.number, b.x(), b.y());
     }
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "no tile %s\n", argv[i]);
             return 2;
         }
-        QWidget *page = form.PageControl1->page(entry->section - 1);
+        QWidget *page = window.page(entry->section);
         const auto *board = page->findChild<forms::Board *>();
         const auto *item =
             board ? board->findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(tile)) : nullptr;

@@ -3,8 +3,6 @@
 // at QT_SCALE_FACTOR 1, 1.5 and 2; the cases that paint look at the scale
 // they were given, the others ask for a ratio outright.
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
 #include "catalogue/boards.h"
 #include "forms/board.h"
 #include "forms/imagelist.h"
@@ -12,6 +10,7 @@
 #include "forms/picture.h"
 #include "forms/picturetile.h"
 #include "support.h"
+#include "window.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -127,19 +126,19 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(int, index);
-        TForm1 form(m_shell);
-        TForm2 box;
+        const support::Window window(m_shell);
         QIcon icon;
         int size = 16;
         QIcon::Mode mode = QIcon::Normal;
         if (which == QLatin1String("imagelist")) {
-            QVERIFY(form.ImageList1.hasTwin());
-            icon = form.ImageList1.icon(index);
+            const forms::ImageList list(QStringLiteral(":/icons/imagelist.png"), 16);
+            QVERIFY(list.hasTwin());
+            icon = list.icon(index);
         } else if (which == QLatin1String("car32")) {
-            icon = form.windowIcon();
+            icon = window.form()->windowIcon();
             size = 32;
         } else {
-            icon = box.BitBtn1->icon();
+            icon = window.okButton()->icon();
             size = 18;
             mode = index == 0 ? QIcon::Normal : QIcon::Disabled;
         }
@@ -234,10 +233,11 @@ private slots:
     void boardTilesOnThisScreen()
     {
         QFETCH(int, tile);
-        TForm1 form(m_shell);
+        const support::Window window(m_shell);
+        TForm1 &form = *window.form();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *t = form.findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(tile));
+        forms::BoardTile *t = window.tile(tile);
         QVERIFY(t);
         const catalogue::Place *place = catalogue::placeOf(tile);
         QCOMPARE(t->geometry(), QRect(place->left, place->top, place->width, place->height));
@@ -265,8 +265,8 @@ private slots:
 
         // Every page shown twice: each tile decoded once, the same picture.
         for (int round = 0; round < 2; ++round)
-            for (int page = 0; page < form.PageControl1->count(); ++page) {
-                form.PageControl1->setCurrentIndex(page);
+            for (int page = 0; page < window.pages()->count(); ++page) {
+                window.pages()->setCurrentIndex(page);
                 form.repaint();
             }
         for (const forms::BoardTile *any : form.findChildren<forms::BoardTile *>()) {
@@ -279,10 +279,11 @@ private slots:
     // size, and the pixels of the picture drawn for the screen's ratio.
     void aboutBoxPictureOnThisScreen()
     {
-        TForm2 box;
+        const support::Window window(m_shell);
+        TForm2 &box = *window.about();
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        forms::PictureTile *image = box.Image1;
+        auto *image = window.inAbout<forms::PictureTile>(QStringLiteral("Image1"));
         QCOMPARE(image->geometry(), QRect(8, 8, 170, 239));
         const qreal ratio = image->devicePixelRatioF();
         QTRY_VERIFY(image->isDecoded());

@@ -1,10 +1,10 @@
 // Turning pages from the keyboard, and the tab row as a focus stop.
 
-#include "app/Unit1.h"
 #include "forms/board.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "support.h"
+#include "window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,20 +15,18 @@ class TestPageKeys : public QObject
     Q_OBJECT
 
     support::NullShell m_shell;
-    std::unique_ptr<TForm1> m_form;
+    std::optional<support::Window> m_window;
 
-    forms::PageControl *pages() const { return m_form->PageControl1; }
-    QWindow *window() const { return m_form->windowHandle(); }
+    forms::PageControl *pages() const { return m_window->pages(); }
+    QWindow *window() const { return m_window->form()->windowHandle(); }
 
 private slots:
-    void initTestCase() { forms::installFontSubstitutes(); }
     void init()
     {
-        m_form = std::make_unique<TForm1>(m_shell);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        m_window.emplace(m_shell);
+        QVERIFY(m_window->show());
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void keysTurnThePagesRound_data()
     {
@@ -53,10 +51,10 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, from);
         QFETCH(int, to);
-        m_form->showSign(68);
-        m_form->showSign(3);
+        m_window->form()->showSign(68);
+        m_window->form()->showSign(3);
         pages()->setCurrentIndex(from);
-        forms::Memo *box = m_form->boxOf(from + 1);
+        forms::Memo *box = m_window->box(from + 1);
         box->setFocus();
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(2);
@@ -64,8 +62,8 @@ private slots:
         QList<QString> texts;
         QList<int> carets;
         for (int s = 1; s <= 8; ++s) {
-            texts << m_form->boxOf(s)->toPlainText();
-            carets << m_form->boxOf(s)->textCursor().position();
+            texts << m_window->box(s)->toPlainText();
+            carets << m_window->box(s)->textCursor().position();
         }
 
         QTest::keyClick(window(), Qt::Key(key), modifiers);
@@ -73,29 +71,29 @@ private slots:
         QVERIFY(pages()->page(to)->isVisible());
         QVERIFY(!pages()->page(from)->isVisible());
         QVERIFY(pages()->tab(to)->isChecked());
-        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(to + 1));
+        QCOMPARE(QApplication::focusWidget(), m_window->box(to + 1));
         for (int s = 1; s <= 8; ++s) {
-            QCOMPARE(m_form->boxOf(s)->toPlainText(), texts[s - 1]);
-            QCOMPARE(m_form->boxOf(s)->textCursor().position(), carets[s - 1]);
+            QCOMPARE(m_window->box(s)->toPlainText(), texts[s - 1]);
+            QCOMPARE(m_window->box(s)->textCursor().position(), carets[s - 1]);
         }
     }
 
     QWidget *boardOf(int section) const
     {
-        return m_form->boxOf(section)->parentWidget()->findChild<forms::Board *>();
+        return m_window->box(section)->parentWidget()->findChild<forms::Board *>();
     }
 
     // Box, board, then the current tab, then the box again: one stop for the row.
     void tabRowIsOneStopAfterTheBoxAndBoard()
     {
         pages()->setCurrentIndex(2);
-        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(3));
+        QCOMPARE(QApplication::focusWidget(), m_window->box(3));
         QTest::keyClick(window(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), boardOf(3));
         QTest::keyClick(window(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pages()->tab(2));
         QTest::keyClick(window(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(3));
+        QCOMPARE(QApplication::focusWidget(), m_window->box(3));
         QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), pages()->tab(2));
     }
@@ -117,7 +115,7 @@ private slots:
         QCOMPARE(pages()->currentIndex(), 1);
         // Tab still leaves the row for the new page's box.
         QTest::keyClick(window(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(2));
+        QCOMPARE(QApplication::focusWidget(), m_window->box(2));
     }
 
     // A tab toggled without a click, as an accessibility client does it,
@@ -155,7 +153,7 @@ private slots:
     void boxesAreNamedByTheirPage()
     {
         for (int s = 1; s <= 8; ++s) {
-            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_form->boxOf(s));
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_window->box(s));
             QVERIFY(box);
             QCOMPARE(box->text(QAccessible::Name),
                      QStringLiteral("Описание знака: ") + pages()->tab(s - 1)->text());

@@ -1,18 +1,18 @@
 // The main menu, its single-key shortcuts and the about box they lead to,
 // with the shell replaced by a recorder; and the desktop shell itself.
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
 #include "app/buildsettings.h"
 #include "catalogue/boards.h"
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/imagelist.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "forms/picturetile.h"
 #include "forms/shell.h"
 #include "modal.h"
 #include "support.h"
+#include "window.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -71,23 +71,22 @@ class TestMenu : public QObject
     Q_OBJECT
 
     RecordingShell m_shell;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TForm2> m_box;
+    std::optional<support::Window> m_window;
 
-    QWindow *mainWindow() const { return m_form->windowHandle(); }
+    QWindow *mainWindow() const { return m_window->form()->windowHandle(); }
 
-    QAction *action(const char *name) const { return m_form->findChild<QAction *>(QLatin1String(name)); }
+    QAction *action(const char *name) const { return m_window->action(name); }
 
     // Presses F6 in the main window and runs `whileOpen` inside the box's
     // modal loop. Whatever it leaves open is closed afterwards, so a fault
     // fails the test instead of hanging it. False if the box never opened.
     bool withBoxOpen(const std::function<void()> &whileOpen)
     {
-        return support::pressAndRunWhileOpen(mainWindow(), Qt::Key_F6, m_box.get(), [&] {
+        return support::pressAndRunWhileOpen(mainWindow(), Qt::Key_F6, m_window->about(), [&] {
             // As a user would, act once the box is up and has the keyboard.
-            if (QTest::qWaitFor([this] { return QApplication::activeWindow() == m_box.get(); }))
+            if (QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window->about(); }))
                 whileOpen();
-            m_box->hide();
+            m_window->about()->hide();
         });
     }
 
@@ -101,7 +100,7 @@ class TestMenu : public QObject
         connect(&probe, &QTimer::timeout, this, [&] {
             if (QThread::currentThread()->loopLevel() > level) {
                 nested = true;
-                m_box->hide();
+                m_window->about()->hide();
             }
         });
         probe.start(0);
@@ -111,28 +110,19 @@ class TestMenu : public QObject
     }
 
 private slots:
-    void initTestCase() { forms::installFontSubstitutes(); }
     void init()
     {
         m_shell.targets.clear();
-        // As start-up does it: the main window first, then the box, hidden.
-        m_form = std::make_unique<TForm1>(m_shell);
-        m_box = std::make_unique<TForm2>(m_form.get());
-        m_form->setAboutBox(m_box.get());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        QVERIFY(m_box->isHidden());
+        m_window.emplace(m_shell);
+        QVERIFY(m_window->show());
+        QVERIFY(m_window->about()->isHidden());
     }
-    void cleanup()
-    {
-        m_box.reset();
-        m_form.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void menuShowsItsItemsInOrder()
     {
         QStringList names;
-        for (QAction *a : menuActions(m_form->MainMenu1))
+        for (QAction *a : menuActions(m_window->menuBar()))
             names << a->objectName();
         QCOMPARE(names, QStringList({"N1", "N9", "N2", "N3", "N4", "N5", "N6", "N8", "N7"}));
     }
@@ -165,14 +155,14 @@ private slots:
         QFETCH(int, icon);
         QFETCH(QString, shortcut);
         QFETCH(QString, accessKey);
-        QAction *a = m_form->findChild<QAction *>(item);
+        QAction *a = m_window->find<QAction>(item);
         QVERIFY(a);
         QCOMPARE(a->isSeparator(), item == QLatin1String("N8"));
         QCOMPARE(QString(a->text()).remove(QLatin1Char('&')), caption);
         QCOMPARE(QKeySequence::mnemonic(a->text()).toString(), accessKey);
         QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), shortcut);
         if (parent.isEmpty()) {
-            QVERIFY(m_form->MainMenu1->actions().contains(a));
+            QVERIFY(m_window->menuBar()->actions().contains(a));
             QVERIFY(a->menu());
         } else {
             QVERIFY(action(qPrintable(parent))->menu()->actions().contains(a));
@@ -182,7 +172,8 @@ private slots:
         } else {
             QVERIFY(!a->icon().isNull());
             QCOMPARE(pixels(a->icon(), QIcon::Normal, 16),
-                     pixels(m_form->ImageList1.icon(icon), QIcon::Normal, 16));
+                     pixels(forms::ImageList(QStringLiteral(":/icons/imagelist.png"), 16).icon(icon),
+                            QIcon::Normal, 16));
         }
     }
 
@@ -223,11 +214,12 @@ private slots:
         QFETCH(int, section);
         QFETCH(bool, editable);
         QFETCH(QString, target);
-        forms::Memo *box = m_form->boxOf(section ? section : 1);
+        forms::Memo *box = m_window->box(section ? section : 1);
         if (editable)
             box->setTextInteractionFlags(Qt::TextEditorInteraction);
-        m_form->PageControl1->setCurrentIndex(section ? section - 1 : 0);
-        m_form->showSign(catalogue::boardOf(section ? section : 1).front().tile); // more than a line
+        m_window->pages()->setCurrentIndex(section ? section - 1 : 0);
+        m_window->form()->showSign(
+            catalogue::boardOf(section ? section : 1).front().tile); // more than a line
         // The caret mid-line, neither at a start nor at the end.
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(5);
@@ -247,13 +239,13 @@ private slots:
         QCOMPARE(box->textCursor().anchor(), 5);
         QVERIFY(!box->overwriteMode());
         QCOMPARE(box->toPlainText(), text);
-        QVERIFY(m_form->isVisible());
+        QVERIFY(m_window->form()->isVisible());
     }
 
     // The keys that are no shortcut still reach the box.
     void otherKeysStillMoveTheCaret()
     {
-        forms::Memo *box = m_form->boxOf(1);
+        forms::Memo *box = m_window->box(1);
         box->setFocus();
         QTest::keyClick(mainWindow(), Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
@@ -275,12 +267,12 @@ private slots:
         QFETCH(int, section);
         QFETCH(bool, boxShownBefore);
         if (boxShownBefore)
-            QVERIFY(withBoxOpen([this] { m_box->BitBtn1->click(); }));
-        m_form->PageControl1->setCurrentIndex(section - 1);
-        m_form->boxOf(section)->setFocus();
+            QVERIFY(withBoxOpen([this] { m_window->okButton()->click(); }));
+        m_window->pages()->setCurrentIndex(section - 1);
+        m_window->box(section)->setFocus();
         QTest::keyClick(mainWindow(), Qt::Key_Escape);
-        QVERIFY(!m_form->isVisible()); // no event loop ran: nothing was asked
-        QVERIFY(m_box->isHidden());
+        QVERIFY(!m_window->form()->isVisible()); // no event loop ran: nothing was asked
+        QVERIFY(m_window->about()->isHidden());
         QVERIFY(m_shell.targets.isEmpty());
     }
 
@@ -291,7 +283,7 @@ private slots:
         action("N6")->trigger();
         QCOMPARE(m_shell.targets, QStringList({kHelp, kHomePage, kMail}));
         action("N2")->trigger();
-        QVERIFY(!m_form->isVisible());
+        QVERIFY(!m_window->form()->isVisible());
     }
 
     void boxOpensAtItsPlaceWithTheFocusOnOk()
@@ -301,15 +293,15 @@ private slots:
         bool modal = false;
         QWidget *active = nullptr;
         QVERIFY(withBoxOpen([&] {
-            place = m_box->pos();
+            place = m_window->about()->pos();
             focus = QApplication::focusWidget();
-            modal = QApplication::activeModalWidget() == m_box.get();
+            modal = QApplication::activeModalWidget() == m_window->about();
             active = QApplication::activeWindow();
         }));
         QCOMPARE(place, QPoint(207, 128));
-        QCOMPARE(focus, m_box->BitBtn1);
+        QCOMPARE(focus, m_window->okButton());
         QVERIFY(modal);
-        QCOMPARE(active, m_box.get());
+        QCOMPARE(active, m_window->about());
     }
 
     // The second F6 lands on the open box, which has no such shortcut.
@@ -319,11 +311,11 @@ private slots:
         bool stillOpen = false;
         QVERIFY(withBoxOpen([&] {
             nested = pressStartsALoop(QGuiApplication::focusWindow(), Qt::Key_F6);
-            stillOpen = m_box->isVisible();
+            stillOpen = m_window->about()->isVisible();
         }));
         QVERIFY(!nested);
         QVERIFY(stillOpen);
-        QVERIFY(m_box->isHidden());
+        QVERIFY(m_window->about()->isHidden());
     }
 
     // The main window takes no input while the box is open: neither where
@@ -345,7 +337,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, toMainWindow);
-        forms::Memo *box = m_form->boxOf(1);
+        forms::Memo *box = m_window->box(1);
         box->setFocus();
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(3);
@@ -356,8 +348,8 @@ private slots:
         QVERIFY(withBoxOpen([&] {
             nested =
                 pressStartsALoop(toMainWindow ? mainWindow() : QGuiApplication::focusWindow(), Qt::Key(key));
-            formVisible = m_form->isVisible();
-            boxVisible = m_box->isVisible();
+            formVisible = m_window->form()->isVisible();
+            boxVisible = m_window->about()->isVisible();
         }));
         QVERIFY(!nested);
         QVERIFY(formVisible);
@@ -381,17 +373,17 @@ private slots:
     void closingTheBox()
     {
         QFETCH(QString, how);
-        forms::Memo *memo = m_form->boxOf(1);
+        forms::Memo *memo = m_window->box(1);
         memo->setFocus();
         QWindow *boxWindow = nullptr;
         bool hidden = false;
         bool closeAccepted = false;
         QVERIFY(withBoxOpen([&] {
-            boxWindow = m_box->windowHandle();
+            boxWindow = m_window->about()->windowHandle();
             QWindow *focus = QGuiApplication::focusWindow();
             QVERIFY(focus);
             if (how == QLatin1String("click")) {
-                QTest::mouseClick(m_box->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(m_window->okButton(), Qt::LeftButton);
             } else if (how == QLatin1String("space")) {
                 QTest::keyClick(focus, Qt::Key_Space);
             } else if (how == QLatin1String("alt+o")) {
@@ -407,14 +399,14 @@ private slots:
                 closeAccepted = close.isAccepted();
             }
             // The access key presses the button the way a click would, shortly after.
-            hidden = QTest::qWaitFor([&] { return m_box->isHidden(); }, 1000);
+            hidden = QTest::qWaitFor([&] { return m_window->about()->isHidden(); }, 1000);
         }));
         QVERIFY(hidden);
         if (how == QLatin1String("close event"))
             QVERIFY(closeAccepted);
-        QCOMPARE(m_box->windowHandle(), boxWindow); // hidden, not destroyed
-        QVERIFY(m_form->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+        QCOMPARE(m_window->about()->windowHandle(), boxWindow); // hidden, not destroyed
+        QVERIFY(m_window->form()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), m_window->form());
         QCOMPARE(QApplication::focusWidget(), memo);
         QTest::keyClick(mainWindow(), Qt::Key_F1);
         QCOMPARE(m_shell.targets, QStringList{kHelp});
@@ -424,18 +416,18 @@ private slots:
     {
         QWindow *first = nullptr;
         QVERIFY(withBoxOpen([&] {
-            first = m_box->windowHandle();
-            m_box->move(300, 211);
-            m_box->resize(520, 300);
-            m_box->BitBtn1->click();
+            first = m_window->about()->windowHandle();
+            m_window->about()->move(300, 211);
+            m_window->about()->resize(520, 300);
+            m_window->okButton()->click();
         }));
         QPoint place;
         QSize size;
         QWindow *second = nullptr;
         QVERIFY(withBoxOpen([&] {
-            second = m_box->windowHandle();
-            place = m_box->pos();
-            size = m_box->size();
+            second = m_window->about()->windowHandle();
+            place = m_window->about()->pos();
+            size = m_window->about()->size();
         }));
         QCOMPARE(second, first);
         QCOMPARE(place, QPoint(300, 211));
@@ -445,20 +437,20 @@ private slots:
     // 485 x 287 outside a frame of 4 px borders and a 19 px caption.
     void boxWindow()
     {
-        QCOMPARE(m_box->pos(), QPoint(207, 128));
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
-        QCOMPARE(m_box->objectName(), QStringLiteral("Form2"));
-        QCOMPARE(m_box->windowTitle(), QStringLiteral("О программе"));
-        QCOMPARE(m_box->client()->size(), QSize(477, 260));
-        QCOMPARE(m_box->size(), QSize(477, 260));
-        QCOMPARE(m_box->pos(), QPoint(207, 128));
-        const Qt::WindowFlags flags = m_box->windowFlags();
+        QCOMPARE(m_window->about()->pos(), QPoint(207, 128));
+        m_window->about()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->about()));
+        QCOMPARE(m_window->about()->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(m_window->about()->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(m_window->about()->client()->size(), QSize(477, 260));
+        QCOMPARE(m_window->about()->size(), QSize(477, 260));
+        QCOMPARE(m_window->about()->pos(), QPoint(207, 128));
+        const Qt::WindowFlags flags = m_window->about()->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(m_box->minimumSize() != m_box->maximumSize());
-        m_box->hide();
+        QVERIFY(m_window->about()->minimumSize() != m_window->about()->maximumSize());
+        m_window->about()->hide();
     }
 
     void boxControlsKeepTheirPlacesWhenResized_data()
@@ -470,19 +462,19 @@ private slots:
     void boxControlsKeepTheirPlacesWhenResized()
     {
         QFETCH(QSize, size);
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        m_window->about()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->about()));
         QMap<QString, QRect> before;
-        for (QWidget *w : m_box->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *w : m_window->about()->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             before.insert(w->objectName(), w->geometry());
         QCOMPARE(before.size(), 7);
         QCOMPARE(before.value("Image1"), QRect(8, 8, 170, 239));
         QCOMPARE(before.value("BitBtn1"), QRect(392, 224, 75, 25));
-        m_box->resize(size);
-        QTRY_COMPARE(m_box->size(), size);
-        for (QWidget *w : m_box->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        m_window->about()->resize(size);
+        QTRY_COMPARE(m_window->about()->size(), size);
+        for (QWidget *w : m_window->about()->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QCOMPARE(w->geometry(), before.value(w->objectName()));
-        m_box->hide();
+        m_window->about()->hide();
     }
 
     void boxLabels_data()
@@ -516,11 +508,11 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        auto *label = m_box->findChild<QLabel *>(name);
+        auto *label = m_window->inAbout<QLabel>(name);
         QVERIFY(label);
         // Only once the box is opened is a label sized to its text.
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        m_window->about()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->about()));
         QCOMPARE(label->text(), text);
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->size(), label->sizeHint());
@@ -543,8 +535,8 @@ private slots:
             QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
 
         // Drawn in fuchsia: the strokes' insides are pure #FF00FF.
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        m_window->about()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->about()));
         const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // Edges blend it with the light grey behind, which keeps red and blue high.
         int fuchsia = 0;
@@ -560,13 +552,13 @@ private slots:
         }
         QVERIFY2(fuchsia > 20, qPrintable(QString::number(fuchsia)));
         QCOMPARE(other, 0);
-        m_box->hide();
+        m_window->about()->hide();
     }
 
     // A plain picture: the ordinary cursor, and clicks go nowhere.
     void boxPicture()
     {
-        forms::PictureTile *image = m_box->Image1;
+        forms::PictureTile *image = m_window->inAbout<forms::PictureTile>(QStringLiteral("Image1"));
         QCOMPARE(image->objectName(), QStringLiteral("Image1"));
         QVERIFY(image->header());
         QCOMPARE(QSize(image->header()->width, image->header()->height), QSize(170, 239));
@@ -576,22 +568,22 @@ private slots:
         QCOMPARE(image->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(image->focusPolicy(), Qt::NoFocus);
 
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        m_window->about()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->about()));
         QSignalSpy clicks(image, &forms::PictureTile::clicked);
-        QTest::mouseClick(m_box->windowHandle(), Qt::LeftButton, {},
-                          image->mapTo(m_box.get(), QPoint(85, 120)));
+        QTest::mouseClick(m_window->about()->windowHandle(), Qt::LeftButton, {},
+                          image->mapTo(m_window->about(), QPoint(85, 120)));
         QCOMPARE(clicks.count(), 0);
         QTRY_VERIFY(image->isDecoded());
         const QImage drawn = image->grab().toImage();
         QCOMPARE(drawn.size(), QSize(170, 239));
-        QVERIFY(drawn.pixel(85, 120) != m_box->palette().color(QPalette::Button).rgb());
-        m_box->hide();
+        QVERIFY(drawn.pixel(85, 120) != m_window->about()->palette().color(QPalette::Button).rgb());
+        m_window->about()->hide();
     }
 
     void okButton()
     {
-        QPushButton *ok = m_box->BitBtn1;
+        QPushButton *ok = m_window->okButton();
         QCOMPARE(ok->objectName(), QStringLiteral("BitBtn1"));
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(ok->geometry(), QRect(392, 224, 75, 25));
@@ -615,7 +607,7 @@ private slots:
 
         // Nothing else in the box can take the focus.
         QList<QWidget *> focusable;
-        for (QWidget *w : m_box->findChildren<QWidget *>())
+        for (QWidget *w : m_window->about()->findChildren<QWidget *>())
             if (w->focusPolicy() != Qt::NoFocus)
                 focusable << w;
         QCOMPARE(focusable, QList<QWidget *>{ok});
@@ -656,7 +648,7 @@ private slots:
     void altAndF10TakeTheMenuBar()
     {
         QFETCH(int, key);
-        forms::Memo *box = m_form->boxOf(1);
+        forms::Memo *box = m_window->box(1);
         box->setFocus();
         if (key == Qt::Key_Alt) {
             QTest::keyPress(mainWindow(), Qt::Key_Alt, Qt::AltModifier);
@@ -664,25 +656,25 @@ private slots:
         } else {
             QTest::keyClick(mainWindow(), Qt::Key_F10);
         }
-        QCOMPARE(m_form->MainMenu1->activeAction(), action("N1"));
-        QCOMPARE(QApplication::focusWidget(), m_form->MainMenu1);
+        QCOMPARE(m_window->menuBar()->activeAction(), action("N1"));
+        QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
         QTest::keyClick(mainWindow(), Qt::Key_Escape);
-        QVERIFY(m_form->isVisible());
+        QVERIFY(m_window->form()->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(m_form->MainMenu1->activeAction(), nullptr);
+        QCOMPARE(m_window->menuBar()->activeAction(), nullptr);
     }
 
     // The access keys are underlined while Alt is held and in a menu reached
     // from the keyboard; not otherwise, nor in one opened with the mouse.
     void accessKeysUnderlinedOnlyFromTheKeyboard()
     {
-        QMenuBar *bar = m_form->MainMenu1;
+        QMenuBar *bar = m_window->menuBar();
         QMenu *help = action("N3")->menu();
         const auto underlined = [&](const QWidget *w) {
             QCoreApplication::processEvents();
             return w->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, w) != 0;
         };
-        m_form->boxOf(1)->setFocus();
+        m_window->box(1)->setFocus();
         QVERIFY(!underlined(bar));
         QVERIFY(!underlined(help));
         QTest::keyPress(mainWindow(), Qt::Key_Alt, Qt::AltModifier);
@@ -712,7 +704,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, target);
-        forms::Memo *box = m_form->boxOf(1);
+        forms::Memo *box = m_window->box(1);
         box->setFocus();
         QTextCursor cursor = box->textCursor();
         cursor.setPosition(4);
@@ -730,14 +722,14 @@ private slots:
     void heldF6OpensTheBoxOnce()
     {
         int opened = 0;
-        QVERIFY(support::pressAndRunWhileOpen(mainWindow(), Qt::Key_F6, m_box.get(), [&] {
+        QVERIFY(support::pressAndRunWhileOpen(mainWindow(), Qt::Key_F6, m_window->about(), [&] {
             ++opened;
-            m_box->hide();
+            m_window->about()->hide();
         }));
         for (int repeat = 0; repeat < 5; ++repeat)
             QTest::simulateEvent(mainWindow(), true, Qt::Key_F6, {}, QString(), true);
         QTest::qWait(50);
-        QVERIFY(m_box->isHidden());
+        QVERIFY(m_window->about()->isHidden());
         QCOMPARE(opened, 1);
     }
 
@@ -745,17 +737,18 @@ private slots:
     // no reason on its own for the program to go on.
     void boxIsTheMainWindowsDialog()
     {
-        QCOMPARE(m_box->parentWidget(), m_form.get());
-        QCOMPARE(m_box->windowType(), Qt::Dialog);
-        QVERIFY(!(m_box->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(m_box->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(m_window->about()->parentWidget(), m_window->form());
+        QCOMPARE(m_window->about()->windowType(), Qt::Dialog);
+        QVERIFY(!(m_window->about()->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(m_window->about()->windowFlags() & Qt::WindowMaximizeButtonHint));
         bool transient = false;
         bool unmaximised = false;
         QVERIFY(withBoxOpen([&] {
-            transient = m_box->windowHandle()->transientParent() == mainWindow();
+            transient = m_window->about()->windowHandle()->transientParent() == mainWindow();
             // As a window manager that offers it anyway would ask.
-            m_box->setWindowState(Qt::WindowMaximized);
-            unmaximised = QTest::qWaitFor([&] { return m_box->windowState() == Qt::WindowNoState; }, 2000);
+            m_window->about()->setWindowState(Qt::WindowMaximized);
+            unmaximised =
+                QTest::qWaitFor([&] { return m_window->about()->windowState() == Qt::WindowNoState; }, 2000);
         }));
         QVERIFY(transient);
         QVERIFY(unmaximised);
@@ -763,11 +756,11 @@ private slots:
 
     void accessibleRoles()
     {
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window->form());
         QVERIFY(window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Ладевир РФ 2006"));
-        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_box.get());
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_window->about());
         QVERIFY(box);
         QCOMPARE(box->role(), QAccessible::Dialog);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("О программе"));
@@ -777,7 +770,7 @@ private slots:
     void standardMenusAreInRussian()
     {
         QVERIFY(forms::installQtTranslations());
-        std::unique_ptr<QMenu> menu(m_form->boxOf(1)->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(m_window->box(1)->createStandardContextMenu());
         QStringList texts;
         for (QAction *a : menu->actions())
             if (!a->isSeparator())

@@ -1,11 +1,11 @@
 // The main window as start-up builds it: pages, boxes, geometry, show sign.
 
-#include "app/Unit1.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "forms/resources.h"
 #include "forms/shell.h"
 #include "support.h"
+#include "window.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -23,41 +23,26 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
     support::NullShell m_shell;
-    std::unique_ptr<TForm1> m_form;
-
-    forms::Memo *memo(const char *name) const
-    {
-        return m_form->findChild<forms::Memo *>(QLatin1String(name));
-    }
-    QList<QStringList> allBoxes() const
-    {
-        QList<QStringList> boxes;
-        for (int s = 1; s <= catalogue::kSectionCount; ++s)
-            boxes << m_form->boxOf(s)->lines();
-        return boxes;
-    }
+    std::optional<support::Window> m_window;
 
 private slots:
-    void initTestCase() { forms::installFontSubstitutes(); }
     void init()
     {
-        m_form = std::make_unique<TForm1>(m_shell);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window.emplace(m_shell);
+        QVERIFY(m_window->show());
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void startsWithEveryBoxPrompting()
     {
         for (int n = 1; n <= 8; ++n) {
-            const QByteArray name = "Memo" + QByteArray::number(n);
-            forms::Memo *box = memo(name.constData());
-            QVERIFY2(box, name);
+            forms::Memo *box = m_window->memo(n);
+            QVERIFY2(box, qPrintable(QStringLiteral("Memo%1").arg(n)));
             QCOMPARE(box->lines(), kPrompt);
             QCOMPARE(box->toPlainText(), QStringLiteral("Описание знака!!!\n"));
         }
-        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
-        QCOMPARE(m_form->PageControl1->page(0)->objectName(), QStringLiteral("TabSheet1"));
+        QCOMPARE(m_window->pages()->currentIndex(), 0);
+        QCOMPARE(m_window->pages()->page(0)->objectName(), QStringLiteral("TabSheet1"));
     }
 
     void pagesFollowTheSectionTable_data()
@@ -86,24 +71,25 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, box);
         QFETCH(QRect, boxPlace);
-        QWidget *sheet = m_form->PageControl1->page(section - 1);
+        QWidget *sheet = m_window->pages()->page(section - 1);
         QCOMPARE(sheet->objectName(), page);
         auto *memo = sheet->findChild<forms::Memo *>(box);
         QVERIFY(memo);
-        QCOMPARE(memo, m_form->boxOf(section));
+        QCOMPARE(memo, m_window->box(section));
         QCOMPARE(memo->geometry(), boxPlace);
-        QCOMPARE(m_form->PageControl1->tab(section - 1)->text(),
+        QCOMPARE(m_window->pages()->tab(section - 1)->text(),
                  forms::fromUtf8(catalogue::sectionOf(section)->caption));
     }
 
     void windowHasItsDesignedGeometry()
     {
-        QCOMPARE(m_form->client()->size(), QSize(746, 619));
-        QCOMPARE(m_form->client()->mapTo(m_form.get(), QPoint(0, 0)).y(), m_form->MainMenu1->height());
-        QCOMPARE(m_form->PageControl1->geometry(), QRect(0, 0, 745, 617));
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Ладевир РФ 2006"));
-        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-        const Qt::WindowFlags flags = m_form->windowFlags();
+        QCOMPARE(m_window->form()->client()->size(), QSize(746, 619));
+        QCOMPARE(m_window->form()->client()->mapTo(m_window->form(), QPoint(0, 0)).y(),
+                 m_window->menuBar()->height());
+        QCOMPARE(m_window->pages()->geometry(), QRect(0, 0, 745, 617));
+        QCOMPARE(m_window->form()->windowTitle(), QStringLiteral("Ладевир РФ 2006"));
+        QCOMPARE(m_window->form()->minimumSize(), m_window->form()->maximumSize());
+        const Qt::WindowFlags flags = m_window->form()->windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -113,7 +99,7 @@ private slots:
     // keep that much room below the tabs, with the font actually in use.
     void everyTabVisibleAndEveryPageRoomy()
     {
-        forms::PageControl *pc = m_form->PageControl1;
+        forms::PageControl *pc = m_window->pages();
         QCOMPARE(pc->count(), 8);
         QSet<int> rows;
         for (int i = 0; i < pc->count(); ++i) {
@@ -146,13 +132,13 @@ private slots:
         QFETCH(int, tile);
         QFETCH(int, section);
         QFETCH(int, lines);
-        forms::Memo *first = m_form->boxOf(1);
+        forms::Memo *first = m_window->box(1);
         first->setFocus();
-        const QList<QStringList> before = allBoxes();
+        const QList<QStringList> before = m_window->allBoxes();
 
-        m_form->showSign(tile);
-        m_form->showSign(tile); // a refill, not a longer list
-        const QList<QStringList> after = allBoxes();
+        m_window->form()->showSign(tile);
+        m_window->form()->showSign(tile); // a refill, not a longer list
+        const QList<QStringList> after = m_window->allBoxes();
         for (int s = 1; s <= 8; ++s) {
             if (s == section)
                 QCOMPARE(after[s - 1].size(), lines);
@@ -162,27 +148,27 @@ private slots:
         const QString caption =
             QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(tile)->figure));
         QCOMPARE(after[section - 1].first(), caption);
-        forms::Memo *box = m_form->boxOf(section);
+        forms::Memo *box = m_window->box(section);
         QVERIFY(box->toPlainText().endsWith(QLatin1Char('\n')));
         QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
-        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+        QCOMPARE(m_window->pages()->currentIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), first);
     }
 
     void switchingPagesKeepsEveryBox()
     {
-        m_form->showSign(68);
-        m_form->showSign(44);
-        const QList<QStringList> before = allBoxes();
+        m_window->form()->showSign(68);
+        m_window->form()->showSign(44);
+        const QList<QStringList> before = m_window->allBoxes();
         for (int i : {2, 0, 5, 7, 4, 0})
-            m_form->PageControl1->setCurrentIndex(i);
-        QCOMPARE(allBoxes(), before);
-        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
+            m_window->pages()->setCurrentIndex(i);
+        QCOMPARE(m_window->allBoxes(), before);
+        QCOMPARE(m_window->pages()->currentIndex(), 0);
     }
 
     void clickingATabShowsItsPage()
     {
-        forms::PageControl *pc = m_form->PageControl1;
+        forms::PageControl *pc = m_window->pages();
         QTest::mouseClick(pc->tab(4), Qt::LeftButton);
         QCOMPARE(pc->currentIndex(), 4);
         QVERIFY(pc->page(4)->isVisible());
@@ -193,7 +179,7 @@ private slots:
 
     void boxesAreReadOnlyButSelectable()
     {
-        forms::Memo *box = m_form->boxOf(1);
+        forms::Memo *box = m_window->box(1);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("xyz"));
         QTest::keyClick(box, Qt::Key_Backspace);

@@ -2,13 +2,13 @@
 // places, clicks routed by what lies on top, pictures decoded page by page,
 // the keyboard and the screen reader reaching every sign.
 
-#include "app/Unit1.h"
 #include "catalogue/boards.h"
 #include "forms/board.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "forms/shell.h"
 #include "support.h"
+#include "window.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -46,40 +46,15 @@ class TestBoards : public QObject
     Q_OBJECT
 
     support::RecordingShell m_shell;
-    std::unique_ptr<TForm1> m_form;
-
-    forms::BoardTile *tile(int n) const
-    {
-        return m_form->findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(n));
-    }
-    forms::BoardLabel *label(int n) const
-    {
-        return m_form->findChild<forms::BoardLabel *>(QStringLiteral("Label%1").arg(n));
-    }
-    forms::Board *boardOf(int section) const
-    {
-        return m_form->PageControl1->page(section - 1)->findChild<forms::Board *>();
-    }
-    // Clicks as the window system delivers them: to whatever lies on top.
-    void clickAt(QWidget *on, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(m_form->windowHandle(), button, {}, on->mapTo(m_form.get(), pos));
-    }
-    void showPageOf(int tile)
-    {
-        m_form->PageControl1->setCurrentIndex(catalogue::entryOf(tile)->section - 1);
-        QCoreApplication::processEvents();
-    }
+    std::optional<support::Window> m_window;
 
 private slots:
-    void initTestCase() { forms::installFontSubstitutes(); }
     void init()
     {
-        m_form = std::make_unique<TForm1>(m_shell);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window.emplace(m_shell);
+        QVERIFY(m_window->show());
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void clickShowsTheSignInItsOwnPagesBox_data()
     {
@@ -90,74 +65,74 @@ private slots:
     void clickShowsTheSignInItsOwnPagesBox()
     {
         QFETCH(int, tile);
-        showPageOf(tile);
-        forms::BoardTile *t = this->tile(tile);
+        m_window->showPageOf(tile);
+        forms::BoardTile *t = m_window->tile(tile);
         QVERIFY(t && t->board()->isVisible());
-        clickAt(t->board(), t->geometry().center());
+        m_window->clickAt(t->board(), t->geometry().center());
         const int section = catalogue::entryOf(tile)->section;
-        QCOMPARE(m_form->boxOf(section)->lines(), linesOf(tile));
+        QCOMPARE(m_window->box(section)->lines(), linesOf(tile));
         for (int s = 1; s <= catalogue::kSectionCount; ++s)
             if (s != section)
-                QCOMPARE(m_form->boxOf(s)->lines(), support::kPrompt);
+                QCOMPARE(m_window->box(s)->lines(), support::kPrompt);
     }
 
     void aTileOfSection6FillsMemo2()
     {
-        showPageOf(50);
-        clickAt(tile(50)->board(), tile(50)->geometry().center());
-        QCOMPARE(m_form->findChild<forms::Memo *>(QStringLiteral("Memo2"))->lines(), linesOf(50));
+        m_window->showPageOf(50);
+        m_window->clickAt(m_window->tile(50)->board(), m_window->tile(50)->geometry().center());
+        QCOMPARE(m_window->memo(2)->lines(), linesOf(50));
     }
 
     void onlyAPressAndReleaseOnTheSameTileClicks()
     {
-        forms::BoardTile *first = tile(1);
+        forms::BoardTile *first = m_window->tile(1);
         QWidget *page = first->board();
-        const QPoint from = page->mapTo(m_form.get(), first->geometry().center());
-        const QPoint bare = page->mapTo(m_form.get(), QPoint(400, 420)); // nothing there
-        QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, from);
-        QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {}, bare);
-        QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, from);
-        QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {},
-                            page->mapTo(m_form.get(), tile(2)->geometry().center()));
-        clickAt(page, first->geometry().center(), Qt::RightButton);
-        clickAt(page, QPoint(400, 420));
-        QCOMPARE(m_form->boxOf(1)->lines(), support::kPrompt);
+        const QPoint from = page->mapTo(m_window->form(), first->geometry().center());
+        const QPoint bare = page->mapTo(m_window->form(), QPoint(400, 420)); // nothing there
+        QTest::mousePress(m_window->form()->windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(m_window->form()->windowHandle(), Qt::LeftButton, {}, bare);
+        QTest::mousePress(m_window->form()->windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(m_window->form()->windowHandle(), Qt::LeftButton, {},
+                            page->mapTo(m_window->form(), m_window->tile(2)->geometry().center()));
+        m_window->clickAt(page, first->geometry().center(), Qt::RightButton);
+        m_window->clickAt(page, QPoint(400, 420));
+        QCOMPARE(m_window->box(1)->lines(), support::kPrompt);
     }
 
     // Label 4 lies over the bottom row of tile 4: a click there reaches the label, which does nothing.
     void aLabelOverATileTakesTheClickAndDoesNothing()
     {
-        forms::BoardLabel *label = this->label(4);
+        forms::BoardLabel *label = m_window->label(4);
         QVERIFY(label);
-        const QRect both = label->geometry() & tile(4)->geometry();
+        const QRect both = label->geometry() & m_window->tile(4)->geometry();
         QVERIFY(!both.isEmpty());
         QCOMPARE(label->board()->itemAt(both.center()), label);
-        clickAt(label->board(), both.center());
-        QCOMPARE(m_form->boxOf(1)->lines(), support::kPrompt);
+        m_window->clickAt(label->board(), both.center());
+        QCOMPARE(m_window->box(1)->lines(), support::kPrompt);
     }
 
     // Tile 156 covers a corner of tile 155: the click goes to the one on top.
     void theTileOnTopTakesTheClick()
     {
-        showPageOf(155);
-        const QRect both = tile(155)->geometry() & tile(156)->geometry();
+        m_window->showPageOf(155);
+        const QRect both = m_window->tile(155)->geometry() & m_window->tile(156)->geometry();
         QVERIFY(!both.isEmpty());
-        forms::Board *board = tile(155)->board();
-        QCOMPARE(board->itemAt(both.center()), tile(156));
-        clickAt(board, both.center());
-        QCOMPARE(m_form->boxOf(5)->lines(), linesOf(156));
+        forms::Board *board = m_window->tile(155)->board();
+        QCOMPARE(board->itemAt(both.center()), m_window->tile(156));
+        m_window->clickAt(board, both.center());
+        QCOMPARE(m_window->box(5)->lines(), linesOf(156));
     }
 
     // Over a tile where it lies on top the hand; over a label or the bare board the arrow.
     void theHandCursorShowsOverTilesOnly()
     {
-        forms::Board *board = boardOf(1);
-        const QPoint onLabel = label(4)->geometry().center();
-        for (auto [at, shape] : {std::pair(tile(1)->geometry().center(), Qt::PointingHandCursor),
+        forms::Board *board = m_window->board(1);
+        const QPoint onLabel = m_window->label(4)->geometry().center();
+        for (auto [at, shape] : {std::pair(m_window->tile(1)->geometry().center(), Qt::PointingHandCursor),
                                  std::pair(onLabel, Qt::ArrowCursor),
-                                 std::pair(tile(4)->geometry().center(), Qt::PointingHandCursor),
+                                 std::pair(m_window->tile(4)->geometry().center(), Qt::PointingHandCursor),
                                  std::pair(QPoint(400, 420), Qt::ArrowCursor)}) {
-            QTest::mouseMove(m_form->windowHandle(), board->mapTo(m_form.get(), at));
+            QTest::mouseMove(m_window->form()->windowHandle(), board->mapTo(m_window->form(), at));
             QCOMPARE(board->cursor().shape(), shape);
         }
     }
@@ -167,7 +142,7 @@ private slots:
         auto decodedOn = [this](int section) {
             int decoded = 0;
             for (const catalogue::Place &p : catalogue::boardOf(section))
-                decoded += tile(p.tile)->decodeCount();
+                decoded += m_window->tile(p.tile)->decodeCount();
             return decoded;
         };
         for (int s = 2; s <= catalogue::kSectionCount; ++s)
@@ -175,21 +150,21 @@ private slots:
         QCOMPARE(decodedOn(1), int(catalogue::boardOf(1).size()));
 
         for (int s : {5, 8, 1, 5, 3, 8}) {
-            m_form->PageControl1->setCurrentIndex(s - 1);
+            m_window->pages()->setCurrentIndex(s - 1);
             QVERIFY(QTest::qWaitFor([&] { return decodedOn(s) == int(catalogue::boardOf(s).size()); }));
         }
         for (int tileNumber = 1; tileNumber <= catalogue::kTileCount; ++tileNumber)
-            QVERIFY(tile(tileNumber)->decodeCount() <= 1);
+            QVERIFY(m_window->tile(tileNumber)->decodeCount() <= 1);
     }
 
     void everyTileHasItsPicturesSizeAndPlace()
     {
         for (int n = 1; n <= catalogue::kTileCount; ++n) {
             const catalogue::Place &p = *catalogue::placeOf(n);
-            forms::BoardTile *t = tile(n);
+            forms::BoardTile *t = m_window->tile(n);
             QVERIFY2(t && t->header(), qPrintable(QStringLiteral("tile %1 has no picture").arg(n)));
             QCOMPARE(t->geometry(), QRect(p.left, p.top, p.width, p.height));
-            QCOMPARE(t->board(), boardOf(catalogue::entryOf(n)->section));
+            QCOMPARE(t->board(), m_window->board(catalogue::entryOf(n)->section));
             QCOMPARE(t->board()->pos(), QPoint(0, 0));
             QCOMPARE(t->accessibleName(), linesOf(n).first());
         }
@@ -214,25 +189,26 @@ private slots:
     {
         QFETCH(int, tile);
         QFETCH(QSize, size);
-        QCOMPARE(this->tile(tile)->size(), size);
+        QCOMPARE(m_window->tile(tile)->size(), size);
     }
 
     void labelsArePlainTextByTheirFigure()
     {
         int count = 0;
         for (int n = 1; n <= catalogue::kLabelCount; ++n) {
-            forms::BoardLabel *label = this->label(n);
+            forms::BoardLabel *label = m_window->label(n);
             QVERIFY2(label, qPrintable(QString::number(n)));
             ++count;
             const catalogue::Label &l = *catalogue::labelOf(n);
             QCOMPARE(label->text(), QString::fromStdString(catalogue::labelText(l)));
-            QCOMPARE(label->board(), boardOf(l.section));
+            QCOMPARE(label->board(), m_window->board(l.section));
             QCOMPARE(label->size().height(), 13);
             QVERIFY2(label->size().width() >= 37 && label->size().width() <= 55, qPrintable(label->text()));
             // By a tile of its own figure: within a few pixels of one of them.
             bool near = false;
             for (int t : l.figure->tiles)
-                if (t && this->tile(t)->geometry().adjusted(-20, -20, 20, 20).intersects(label->geometry()))
+                if (t &&
+                    m_window->tile(t)->geometry().adjusted(-20, -20, 20, 20).intersects(label->geometry()))
                     near = true;
             QVERIFY2(near, qPrintable(label->text()));
         }
@@ -242,9 +218,9 @@ private slots:
     void boardsKeepInsideTheirAreaAndOverlapOnlyAsDesigned()
     {
         for (int s = 1; s <= catalogue::kSectionCount; ++s) {
-            forms::Board *board = boardOf(s);
+            forms::Board *board = m_window->board(s);
             const QRect area(0, 0, 737, 470);
-            const QRect box = m_form->boxOf(s)->geometry();
+            const QRect box = m_window->box(s)->geometry();
             QVERIFY(!board->geometry().intersects(box));
             QList<forms::BoardItem *> items;
             for (forms::BoardItem *item : board->tiles())
@@ -271,40 +247,40 @@ private slots:
     // board, whose Enter shows the focused sign in that box.
     void theKeyboardReachesEverySign()
     {
-        m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        QCOMPARE(QApplication::focusWidget(), m_form->boxOf(1));
-        forms::Board *board = boardOf(3);
-        showPageOf(68);
-        m_form->boxOf(3)->setFocus();
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+        m_window->form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window->form()));
+        QCOMPARE(QApplication::focusWidget(), m_window->box(1));
+        forms::Board *board = m_window->board(3);
+        m_window->showPageOf(68);
+        m_window->box(3)->setFocus();
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), board);
-        QCOMPARE(board->currentTile(), tile(65));
+        QCOMPARE(board->currentTile(), m_window->tile(65));
         QVERIFY(board->showsFocusFrame());
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up})
-            QTest::keyClick(m_form->windowHandle(), key);
-        QCOMPARE(board->currentTile(), tile(68));
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_Return);
-        QCOMPARE(m_form->boxOf(3)->lines(), linesOf(68));
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
-        QCOMPARE(m_form->boxOf(3)->lines(), linesOf(99));
+            QTest::keyClick(m_window->form()->windowHandle(), key);
+        QCOMPARE(board->currentTile(), m_window->tile(68));
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_Return);
+        QCOMPARE(m_window->box(3)->lines(), linesOf(68));
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_Space);
+        QCOMPARE(m_window->box(3)->lines(), linesOf(99));
         // Plain Home stays the menu's "Домашняя страница", even on the board.
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_Home);
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_Home);
         QCOMPARE(m_shell.targets.size(), 1);
-        QCOMPARE(board->currentTile(), tile(99));
+        QCOMPARE(board->currentTile(), m_window->tile(99));
         // A click on a tile leaves the focus where it is.
-        clickAt(board, tile(70)->geometry().center());
-        QCOMPARE(m_form->boxOf(3)->lines(), linesOf(70));
+        m_window->clickAt(board, m_window->tile(70)->geometry().center());
+        QCOMPARE(m_window->box(3)->lines(), linesOf(70));
         QCOMPARE(QApplication::focusWidget(), board);
-        QCOMPARE(board->currentTile(), tile(70));
+        QCOMPARE(board->currentTile(), m_window->tile(70));
     }
 
     // Every tile, whichever page shows, is a button named by its caption line
     // that a screen reader can press; every label is static text.
     void theScreenReaderReachesEverySign()
     {
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window->form());
         QVERIFY(window);
         QMap<QString, QAccessibleInterface *> found;
         std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
@@ -334,9 +310,9 @@ private slots:
         found.value(QStringLiteral("Image110"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(m_form->boxOf(4)->lines(), linesOf(110));
+        QCOMPARE(m_window->box(4)->lines(), linesOf(110));
         QCOMPARE(found.value(QStringLiteral("Image1"))->rect(),
-                 QRect(boardOf(1)->mapToGlobal(tile(1)->pos()), tile(1)->size()));
+                 QRect(m_window->board(1)->mapToGlobal(m_window->tile(1)->pos()), m_window->tile(1)->size()));
     }
 };
 

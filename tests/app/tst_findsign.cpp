@@ -2,12 +2,12 @@
 // the sign is shown as a click on its tile shows it, on its own page, with
 // the keyboard on its tile.
 
-#include "app/Unit1.h"
 #include "forms/board.h"
 #include "forms/finddialog.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "support.h"
+#include "window.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -16,15 +16,6 @@
 #include <functional>
 
 namespace {
-
-// What every box shows, section by section.
-QList<QStringList> allBoxes(const TForm1 &form)
-{
-    QList<QStringList> boxes;
-    for (int section = 1; section <= catalogue::kSectionCount; ++section)
-        boxes << form.boxOf(section)->lines();
-    return boxes;
-}
 
 // Types Cyrillic as a keyboard would, which QTest::keyClicks does only for ASCII.
 void type(QWidget *widget, const QString &text)
@@ -40,7 +31,7 @@ class tst_FindSign : public QObject
     Q_OBJECT
 
     support::NullShell m_shell;
-    std::unique_ptr<TForm1> m_form;
+    std::optional<support::Window> m_window;
 
     // Presses Ctrl+F in the main window, wherever its focus is, and runs
     // `whileOpen` on the dialog inside its modal loop. Whatever it leaves open is closed
@@ -53,7 +44,7 @@ class tst_FindSign : public QObject
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto *dialog = m_form->findChild<forms::FindDialog *>();
+            auto *dialog = m_window->form()->findChild<forms::FindDialog *>();
             if (!dialog || !dialog->isVisible())
                 return;
             poll.stop();
@@ -65,19 +56,17 @@ class tst_FindSign : public QObject
                 dialog->reject();
         });
         poll.start();
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         return ran;
     }
 
 private slots:
-    void initTestCase() { forms::installFontSubstitutes(); }
     void init()
     {
-        m_form = std::make_unique<TForm1>(m_shell);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        m_window.emplace(m_shell);
+        QVERIFY(m_window->show());
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void dialogListsLabelsAndTitles()
     {
@@ -93,7 +82,7 @@ private slots:
                             dialog.list()->topLevelItem(i)->text(1);
         }));
         QCOMPARE(title, "Найти знак");
-        QCOMPARE(owner, m_form.get());
+        QCOMPARE(owner, m_window->form());
         QCOMPARE(rows, (QStringList{"Рис. 3.20 | Обгон запрещен", "Рис. 3.21 | Конец зоны запрещения обгона",
                                     "Рис. 3.22 | Обгон грузовым автомобилям запрещен",
                                     "Рис. 3.23 | Конец зоны запрещения обгона грузовым автомобилям"}));
@@ -123,10 +112,10 @@ private slots:
         QFETCH(int, tile);
         const int section = catalogue::entryOf(tile)->section;
         if (focusBox) {
-            m_form->PageControl1->setCurrentIndex(focusBox - 1);
-            m_form->boxOf(focusBox)->setFocus();
+            m_window->pages()->setCurrentIndex(focusBox - 1);
+            m_window->box(focusBox)->setFocus();
         }
-        QList<QStringList> expected = allBoxes(*m_form);
+        QList<QStringList> expected = m_window->allBoxes();
         expected[section - 1] = support::linesOf(tile);
 
         bool closed = false;
@@ -138,14 +127,14 @@ private slots:
             closed = !dialog.isVisible();
         }));
         QVERIFY(closed);
-        QCOMPARE(m_form->PageControl1->currentIndex(), section - 1);
-        QCOMPARE(allBoxes(*m_form), expected);
-        QVERIFY(m_form->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(m_window->pages()->currentIndex(), section - 1);
+        QCOMPARE(m_window->allBoxes(), expected);
+        QVERIFY(m_window->form()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(m_window->form()));
         // The keyboard is on the found tile, on the board of its page.
         const auto *board = qobject_cast<const forms::Board *>(QApplication::focusWidget());
         QVERIFY(board);
-        QCOMPARE(board->parentWidget(), m_form->PageControl1->page(section - 1));
+        QCOMPARE(board->parentWidget(), m_window->pages()->page(section - 1));
         QVERIFY(board->currentTile());
         QCOMPARE(board->currentTile()->objectName(), QStringLiteral("Image%1").arg(tile));
     }
@@ -153,9 +142,9 @@ private slots:
     // Esc closes the dialog and nothing else: not the program, not a page, not a box.
     void escapeChangesNothing()
     {
-        m_form->showSign(1);
-        m_form->PageControl1->setCurrentIndex(1);
-        const QList<QStringList> before = allBoxes(*m_form);
+        m_window->form()->showSign(1);
+        m_window->pages()->setCurrentIndex(1);
+        const QList<QStringList> before = m_window->allBoxes();
         bool closed = false;
         QVERIFY(withFindOpen([&](forms::FindDialog &dialog) {
             type(dialog.line(), "обгон");
@@ -163,13 +152,13 @@ private slots:
             closed = !dialog.isVisible();
         }));
         QVERIFY(closed);
-        QVERIFY(m_form->isVisible());
-        QCOMPARE(m_form->PageControl1->currentIndex(), 1);
-        QCOMPARE(allBoxes(*m_form), before);
+        QVERIFY(m_window->form()->isVisible());
+        QCOMPARE(m_window->pages()->currentIndex(), 1);
+        QCOMPARE(m_window->allBoxes(), before);
         // The window has the keyboard back: its own Esc still ends the program.
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_Escape);
-        QVERIFY(!m_form->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(m_window->form()));
+        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!m_window->form()->isVisible());
     }
 };
 

@@ -7,8 +7,6 @@
 // Replay a failure with the seed it prints:  LADEVIR_SOAK_SEED=<seed> tst_soak
 // LADEVIR_SOAK_EVENTS changes the storm's length (20000 by default).
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
 #include "app/buildsettings.h"
 #include "forms/board.h"
 #include "forms/memo.h"
@@ -16,6 +14,7 @@
 #include "forms/shell.h"
 #include "modal.h"
 #include "support.h"
+#include "window.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -116,8 +115,7 @@ class TestSoak : public QObject
     Q_OBJECT
 
     RecordingShell m_shell;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TForm2> m_about;
+    std::optional<support::Window> m_window;
     QRandomGenerator m_rng;
 
     // What the storm so far should have left behind.
@@ -145,9 +143,9 @@ class TestSoak : public QObject
             .arg(m_recent.join(QStringLiteral(" | ")));
     }
 
-    QWindow *window() const { return m_form->windowHandle(); }
-    QPoint inWindow(const QWidget *w, QPoint p) const { return w->mapTo(m_form.get(), p); }
-    QWidget *currentPage() const { return m_form->PageControl1->page(m_form->PageControl1->currentIndex()); }
+    QWindow *window() const { return m_window->form()->windowHandle(); }
+    QPoint inWindow(const QWidget *w, QPoint p) const { return w->mapTo(m_window->form(), p); }
+    QWidget *currentPage() const { return m_window->pages()->page(m_window->pages()->currentIndex()); }
     QPoint somewhereIn(const QRect &r)
     {
         return {r.left() + m_rng.bounded(r.width()), r.top() + m_rng.bounded(r.height())};
@@ -179,10 +177,10 @@ class TestSoak : public QObject
     void expectClickAt(QPoint windowPos)
     {
         forms::Board *board = currentBoard();
-        if (m_form->childAt(windowPos) != board)
+        if (m_window->form()->childAt(windowPos) != board)
             return;
         if (const auto *tile =
-                qobject_cast<forms::BoardTile *>(board->itemAt(board->mapFrom(m_form.get(), windowPos))))
+                qobject_cast<forms::BoardTile *>(board->itemAt(board->mapFrom(m_window->form(), windowPos))))
             expectSignOf(tile);
     }
 
@@ -222,11 +220,11 @@ class TestSoak : public QObject
     // Anywhere on the pages: board, labels, tiles, boxes, tabs.
     void clickAnywhere()
     {
-        forms::PageControl *pc = m_form->PageControl1;
+        forms::PageControl *pc = m_window->pages();
         const QPoint at = inWindow(pc, somewhereIn(pc->rect()));
         note(QStringLiteral("anywhere at %1,%2").arg(at.x()).arg(at.y()));
         for (int i = 0; i < pc->count(); ++i)
-            if (pc->tab(i)->geometry().contains(pc->mapFrom(m_form.get(), at)))
+            if (pc->tab(i)->geometry().contains(pc->mapFrom(m_window->form(), at)))
                 m_expectedPage = i;
         leftClick(at);
     }
@@ -254,7 +252,7 @@ class TestSoak : public QObject
             QTest::mousePress(window(), Qt::LeftButton, {}, at);
             QTest::mouseMove(window(), away);
             // Let go within the tile it started on after all (even under a label): that is a click.
-            if (tile->geometry().contains(tile->board()->mapFrom(m_form.get(), away)))
+            if (tile->geometry().contains(tile->board()->mapFrom(m_window->form(), away)))
                 expectSignOf(tile);
             QTest::mouseRelease(window(), Qt::LeftButton, {}, away);
         }
@@ -263,8 +261,8 @@ class TestSoak : public QObject
 
     void clickTab()
     {
-        const int i = m_rng.bounded(m_form->PageControl1->count());
-        QAbstractButton *tab = m_form->PageControl1->tab(i);
+        const int i = m_rng.bounded(m_window->pages()->count());
+        QAbstractButton *tab = m_window->pages()->tab(i);
         note(QStringLiteral("tab %1").arg(i + 1));
         m_expectedPage = i;
         QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(tab, somewhereIn(tab->rect())));
@@ -290,7 +288,7 @@ class TestSoak : public QObject
             Qt::Key_Space,
             Qt::CTRL | Qt::Key_Z,
         };
-        forms::Memo *box = m_form->boxOf(m_form->PageControl1->currentIndex() + 1);
+        forms::Memo *box = m_window->box(m_window->pages()->currentIndex() + 1);
         if (m_rng.bounded(2) == 0)
             QTest::mouseClick(window(), Qt::LeftButton, {},
                               inWindow(box, somewhereIn(box->viewport()->rect())));
@@ -300,7 +298,7 @@ class TestSoak : public QObject
         // show the focused sign, or to the tab row, where the arrows turn the
         // page, stopping at either end.
         auto *board = qobject_cast<forms::Board *>(QApplication::focusWidget());
-        const bool onTabRow = QApplication::focusWidget() == m_form->PageControl1->tab(m_expectedPage);
+        const bool onTabRow = QApplication::focusWidget() == m_window->pages()->tab(m_expectedPage);
         QTest::keyClick(window(), key.key(), key.keyboardModifiers());
         if (board && (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Space)))
             expectSignOf(board->currentTile());
@@ -341,10 +339,10 @@ class TestSoak : public QObject
     {
         note(QStringLiteral("Esc"));
         QTest::keyClick(window(), Qt::Key_Escape);
-        QVERIFY2(!m_form->isVisible(), "Esc left the main window open");
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_form->activateWindow();
+        QVERIFY2(!m_window->form()->isVisible(), "Esc left the main window open");
+        m_window->form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->form()));
+        m_window->form()->activateWindow();
     }
 
     // F6 runs the about box's modal loop; a posted task, run inside that loop,
@@ -357,39 +355,40 @@ class TestSoak : public QObject
                                            Qt::Key_F6}[m_rng.bounded(5)];
         bool ranInside = false;
         bool closed = false;
-        const bool opened = support::pressAndRunWhileOpen(window(), Qt::Key_F6, m_about.get(), [&] {
-            ranInside = m_about->isVisible();
+        const bool opened = support::pressAndRunWhileOpen(window(), Qt::Key_F6, m_window->about(), [&] {
+            ranInside = m_window->about()->isVisible();
             QTest::keyClick(window(), blocked);
             QTest::mouseClick(window(), Qt::LeftButton, {},
-                              inWindow(m_form->PageControl1, somewhereIn(m_form->PageControl1->rect())));
+                              inWindow(m_window->pages(), somewhereIn(m_window->pages()->rect())));
             if (how == 0) {
-                QTest::mouseClick(m_about->windowHandle(), Qt::LeftButton, {},
-                                  m_about->BitBtn1->mapTo(m_about.get(), m_about->BitBtn1->rect().center()));
+                QTest::mouseClick(
+                    m_window->about()->windowHandle(), Qt::LeftButton, {},
+                    m_window->okButton()->mapTo(m_window->about(), m_window->okButton()->rect().center()));
             } else if (how == 1) {
-                m_about->BitBtn1Click();
+                m_window->okButton()->click();
             } else {
-                m_about->close(); // the title-bar button
+                m_window->about()->close(); // the title-bar button
             }
-            closed = m_about->isHidden();
+            closed = m_window->about()->isHidden();
         });
         QVERIFY2(opened && ranInside, "F6 did not show the about box");
         QVERIFY2(closed, "the about box did not close");
-        QVERIFY(!m_about->isVisible());
-        QVERIFY(m_form->isVisible());
-        m_form->activateWindow();
+        QVERIFY(!m_window->about()->isVisible());
+        QVERIFY(m_window->form()->isVisible());
+        m_window->form()->activateWindow();
     }
 
     void checkState(int event)
     {
         for (int s = 1; s <= catalogue::kSectionCount; ++s)
-            QVERIFY2(m_form->boxOf(s)->lines() == m_expectedBoxes[s - 1],
+            QVERIFY2(m_window->box(s)->lines() == m_expectedBoxes[s - 1],
                      qPrintable(QStringLiteral("box of section %1 holds \"%2\"; %3")
                                     .arg(s)
-                                    .arg(m_form->boxOf(s)->lines().join(QLatin1Char('/')))
+                                    .arg(m_window->box(s)->lines().join(QLatin1Char('/')))
                                     .arg(context(event))));
-        QVERIFY2(m_form->PageControl1->currentIndex() == m_expectedPage,
+        QVERIFY2(m_window->pages()->currentIndex() == m_expectedPage,
                  qPrintable(QStringLiteral("page %1, not %2; %3")
-                                .arg(m_form->PageControl1->currentIndex() + 1)
+                                .arg(m_window->pages()->currentIndex() + 1)
                                 .arg(m_expectedPage + 1)
                                 .arg(context(event))));
         QVERIFY2(m_shell.targets == m_expectedOpened, qPrintable(context(event)));
@@ -433,18 +432,18 @@ class TestSoak : public QObject
     // Every page shown, so that every picture is decoded, and the about box once.
     void warmUp()
     {
-        for (int i = m_form->PageControl1->count() - 1; i >= 0; --i) {
-            QAbstractButton *tab = m_form->PageControl1->tab(i);
+        for (int i = m_window->pages()->count() - 1; i >= 0; --i) {
+            QAbstractButton *tab = m_window->pages()->tab(i);
             QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(tab, tab->rect().center()));
             QCoreApplication::processEvents();
         }
-        QCOMPARE(m_form->PageControl1->currentIndex(), 0);
-        support::pressAndRunWhileOpen(window(), Qt::Key_F6, m_about.get(), [this] {
-            if (QTest::qWaitForWindowExposed(m_about.get()))
+        QCOMPARE(m_window->pages()->currentIndex(), 0);
+        support::pressAndRunWhileOpen(window(), Qt::Key_F6, m_window->about(), [this] {
+            if (QTest::qWaitForWindowExposed(m_window->about()))
                 QTest::qWait(50); // painted, so its picture is decoded
-            m_about->BitBtn1Click();
+            m_window->okButton()->click();
         });
-        m_form->activateWindow();
+        m_window->form()->activateWindow();
         QCoreApplication::processEvents();
         // A short storm of its own, so that Qt's caches (glyphs in each face,
         // text layouts, timers' and events' blocks) have filled before we measure.
@@ -454,7 +453,6 @@ class TestSoak : public QObject
 private slots:
     void initTestCase()
     {
-        forms::installFontSubstitutes();
         // Esc closes the main window again and again here; the run is not meant to end.
         QApplication::setQuitOnLastWindowClosed(false);
         g_testHandler = qInstallMessageHandler(dropPlatformChatter);
@@ -468,11 +466,9 @@ private slots:
         qInfo("soak: seed %u, %d events (LADEVIR_SOAK_SEED replays a seed)", seed, events);
         m_rng.seed(seed);
 
-        m_form = std::make_unique<TForm1>(m_shell);
-        m_about = std::make_unique<TForm2>(m_form.get());
-        m_form->setAboutBox(m_about.get());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window.emplace(m_shell);
+        m_window->form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->form()));
         m_expectedBoxes.fill(kPrompt);
 
         warmUp();
@@ -491,14 +487,14 @@ private slots:
         // The same as checked all along, said once more the way a user sees it:
         // each box prompts, or holds exactly the lines of one sign of its own section.
         for (const catalogue::Section &section : catalogue::sections()) {
-            const QStringList lines = m_form->boxOf(section.number)->lines();
+            const QStringList lines = m_window->box(section.number)->lines();
             bool fits = lines == kPrompt;
             for (int n = 1; n <= catalogue::kTileCount && !fits; ++n)
                 fits = catalogue::entryOf(n)->section == section.number && lines == linesOf(n);
             QVERIFY2(fits, qPrintable(lines.join(QLatin1Char('/'))));
         }
         // Nothing is decoded twice.
-        for (const forms::BoardTile *tile : m_form->findChildren<forms::BoardTile *>())
+        for (const forms::BoardTile *tile : m_window->form()->findChildren<forms::BoardTile *>())
             QVERIFY2(tile->decodeCount() <= 1, qPrintable(tile->objectName()));
 
         QCoreApplication::processEvents();
@@ -519,8 +515,7 @@ private slots:
         QVERIFY2(heapAfter - heapBefore <= kSlack,
                  qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(heapAfter - heapBefore)));
 
-        m_about.reset(); // the main window's dialog: before its owner
-        m_form.reset();
+        m_window.reset();
     }
 };
 

@@ -1,0 +1,95 @@
+#pragma once
+
+// The windows as start-up makes them, for the window tests: the controls
+// found by their designer's names, and clicks delivered where a user's land.
+
+#include "app/windows.h"
+#include "catalogue/catalogue.h"
+#include "forms/board.h"
+#include "forms/memo.h"
+#include "forms/pagecontrol.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace support {
+
+class Window
+{
+public:
+    explicit Window(forms::Shell &shell) : m_windows(makeWindows(shell)) {}
+
+    TForm1 *form() const { return m_windows.main.get(); }
+    TForm2 *about() const { return m_windows.about.get(); }
+    QWindow *handle() const { return form()->windowHandle(); }
+
+    // Shows the main window as start-up does; false unless it gets the keyboard.
+    bool show() const
+    {
+        form()->show();
+        return QTest::qWaitForWindowActive(form());
+    }
+
+    // The main window's own controls, by name: the about box's live in its
+    // object tree too, under names of their own (Image1 and Label1 among them).
+    template <typename T> T *find(const QString &name) const
+    {
+        for (T *found : form()->findChildren<T *>(name))
+            if (!inAbout(found))
+                return found;
+        return nullptr;
+    }
+    template <typename T> T *inAbout(const QString &name) const { return about()->findChild<T *>(name); }
+
+    forms::PageControl *pages() const { return find<forms::PageControl>(QStringLiteral("PageControl1")); }
+    QMenuBar *menuBar() const { return find<QMenuBar>(QStringLiteral("MainMenu1")); }
+    QAction *action(const char *name) const { return find<QAction>(QLatin1String(name)); }
+    // Section N's page, TabSheetN, and what lies on it.
+    QWidget *page(int section) const { return find<QWidget>(QStringLiteral("TabSheet%1").arg(section)); }
+    forms::Memo *box(int section) const { return page(section)->findChild<forms::Memo *>(); }
+    forms::Board *board(int section) const { return page(section)->findChild<forms::Board *>(); }
+    forms::Memo *memo(int n) const { return find<forms::Memo>(QStringLiteral("Memo%1").arg(n)); }
+    forms::BoardTile *tile(int n) const { return find<forms::BoardTile>(QStringLiteral("Image%1").arg(n)); }
+    forms::BoardLabel *label(int n) const
+    {
+        return find<forms::BoardLabel>(QStringLiteral("Label%1").arg(n));
+    }
+    QPushButton *okButton() const { return inAbout<QPushButton>(QStringLiteral("BitBtn1")); }
+
+    // What every box shows, section by section.
+    QList<QStringList> allBoxes() const
+    {
+        QList<QStringList> boxes;
+        for (int section = 1; section <= catalogue::kSectionCount; ++section)
+            boxes << box(section)->lines();
+        return boxes;
+    }
+
+    void showPageOf(int tile) const
+    {
+        pages()->setCurrentIndex(catalogue::entryOf(tile)->section - 1);
+        QCoreApplication::processEvents();
+    }
+
+    // A click as the window system delivers it: to whatever lies on top at
+    // that place of `on`.
+    void clickAt(const QWidget *on, QPoint pos, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(handle(), button, {}, on->mapTo(form(), pos));
+    }
+
+private:
+    bool inAbout(const QObject *object) const
+    {
+        for (; object; object = object->parent())
+            if (object == about())
+                return true;
+        return false;
+    }
+
+    Windows m_windows;
+};
+
+} // namespace support
