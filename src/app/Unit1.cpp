@@ -23,31 +23,6 @@ constexpr int kBoardWidth = 737;          // the boards reach x 736
 
 using forms::fromUtf8;
 
-struct MenuItem {
-    const char *name;
-    const char *caption;
-    const char *parent; // nullptr: on the menu bar
-    int icon;           // -1: none
-    QKeyCombination shortcut;
-    void (TForm1::*click)();
-};
-
-// The main menu in display order; the separator N8 stands before N7.
-// clang-format off
-const MenuItem kMenu[] = {
-//   item  caption               in    icon  shortcut         handler
-    {"N1", "Файл",               nullptr, -1, {},               nullptr},
-    {"N9", "Найти знак…",        "N1",    -1, Qt::CTRL | Qt::Key_F, &TForm1::N9Click},
-    {"N2", "Выход",              "N1",     3, Qt::Key_Escape,   &TForm1::N2Click},
-    {"N3", "Помощь",             nullptr, -1, {},               nullptr},
-    {"N4", "Справка",            "N3",     4, Qt::Key_F1,       &TForm1::N4Click},
-    {"N5", "Домашняя страница",  "N3",     2, Qt::Key_Home,     &TForm1::N5Click},
-    {"N6", "Написать автору",    "N3",     1, Qt::Key_Insert,   &TForm1::N6Click},
-    {"N8", "-",                  "N3",    -1, {},               nullptr},
-    {"N7", "О программе",        "N3",     0, Qt::Key_F6,       &TForm1::N7Click},
-};
-// clang-format on
-
 constexpr char kHelpFile[] = "Help.chm";
 
 // The find dialog's texts: its title is its command's caption without the dots.
@@ -74,6 +49,35 @@ std::span<const std::byte> signPicture(int tile, int scale)
     return forms::resourceBytes(QStringLiteral(":/signs/%1%2.jpg")
                                     .arg(tile, 3, 10, QLatin1Char('0'))
                                     .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
+}
+
+struct TForm1::MenuItem {
+    const char *name;
+    const char *caption;
+    const char *parent; // nullptr: on the menu bar
+    int icon;           // -1: none
+    QKeyCombination shortcut;
+    void (TForm1::*click)();
+};
+
+// The main menu in display order; the separator N8 stands before N7.
+std::span<const TForm1::MenuItem> TForm1::menu()
+{
+    // clang-format off
+    static const MenuItem items[] = {
+//   item  caption               in    icon  shortcut         handler
+    {"N1", "Файл",               nullptr, -1, {},               nullptr},
+    {"N9", "Найти знак…",        "N1",    -1, Qt::CTRL | Qt::Key_F, &TForm1::N9Click},
+    {"N2", "Выход",              "N1",     3, Qt::Key_Escape,   &TForm1::N2Click},
+    {"N3", "Помощь",             nullptr, -1, {},               nullptr},
+    {"N4", "Справка",            "N3",     4, Qt::Key_F1,       &TForm1::N4Click},
+    {"N5", "Домашняя страница",  "N3",     2, Qt::Key_Home,     &TForm1::N5Click},
+    {"N6", "Написать автору",    "N3",     1, Qt::Key_Insert,   &TForm1::N6Click},
+    {"N8", "-",                  "N3",    -1, {},               nullptr},
+    {"N7", "О программе",        "N3",     0, Qt::Key_F6,       &TForm1::N7Click},
+    };
+    // clang-format on
+    return items;
 }
 
 TForm1::TForm1(forms::Shell &shell, QWidget *parent)
@@ -165,7 +169,7 @@ void TForm1::createMenu()
     // The access keys are the platform's: from each menu's captions, in order.
     QHash<QString, QStringList> namesIn;
     QHash<QString, QStringList> captionsIn;
-    for (const MenuItem &item : kMenu) {
+    for (const MenuItem &item : menu()) {
         if (std::string_view(item.caption) == "-")
             continue;
         const QString in = QString::fromLatin1(item.parent ? item.parent : "");
@@ -181,7 +185,7 @@ void TForm1::createMenu()
     }
 
     QHash<QString, QMenu *> submenus;
-    for (const MenuItem &item : kMenu) {
+    for (const MenuItem &item : menu()) {
         const QString name = QString::fromLatin1(item.name);
         const QString caption = marked.value(name, QString::fromUtf8(item.caption));
         if (!item.parent) {

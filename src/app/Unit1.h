@@ -32,15 +32,12 @@ public:
     // The box that "О программе" shows; it lives beside this window, not in it.
     void setAboutBox(forms::Form *aboutBox) { m_aboutBox = aboutBox; }
 
-    forms::PageControl *PageControl1;
-    QMenuBar *MainMenu1;
-    forms::ImageList ImageList1;
-
     // Fills the box of the tile's section: what a click on tile N does.
     void showSign(int tile);
 
-    // The description box of section 1..8.
-    forms::Memo *boxOf(int section) const { return m_boxes.at(section - 1).memo; }
+private:
+    struct MenuItem;
+    static std::span<const MenuItem> menu();
 
     // Menu commands.
     void N2Click();
@@ -50,7 +47,6 @@ public:
     void N7Click();
     void N9Click();
 
-private:
     // A section's memo, as show sign sees it.
     struct Box final : catalogue::DescriptionBox {
         forms::Memo *memo = nullptr;
@@ -63,6 +59,10 @@ private:
     void orderTabStops();
     void createBoard(const catalogue::Section &section, QWidget *page);
     void createMenu();
+
+    forms::PageControl *PageControl1;
+    QMenuBar *MainMenu1;
+    forms::ImageList ImageList1;
 
     forms::Shell &m_shell;
     forms::Form *m_aboutBox = nullptr;

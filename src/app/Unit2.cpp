@@ -22,7 +22,6 @@ constexpr QColor kLabelColour{0xFF, 0x00, 0xFF};
 constexpr int kGlyphSize = 18; // the glyph strip holds two of these: normal, disabled
 
 struct LabelDef {
-    QLabel *TForm2::*field;
     const char *name;
     int left, top;
     const char *text;
@@ -33,12 +32,12 @@ struct LabelDef {
 
 // clang-format off
 const LabelDef kLabels[] = {
-//   field            name      left  top  text                          font                pixels bold   italic
-    {&TForm2::Label1, "Label1", 184,   8, "Ладевир",                     "MS Mincho",        32,    true,  false},
-    {&TForm2::Label2, "Label2", 184,  48, "Российской Федерации",        "MS Mincho",        24,    true,  false},
-    {&TForm2::Label4, "Label4", 184,  80, "Автор: " LADEVIR_MAKER_NAME, "Monotype Corsiva", 24,    false, true},
-    {&TForm2::Label3, "Label3", 184, 112, "Версия: 2.0",                 "Monotype Corsiva", 24,    false, true},
-    {&TForm2::Label5, "Label5", 184, 144, "Выпуск: Февраль 2006 года",   "Monotype Corsiva", 21,    false, true},
+//   name      left  top  text                          font                pixels bold   italic
+    {"Label1", 184,   8, "Ладевир",                     "MS Mincho",        32,    true,  false},
+    {"Label2", 184,  48, "Российской Федерации",        "MS Mincho",        24,    true,  false},
+    {"Label4", 184,  80, "Автор: " LADEVIR_MAKER_NAME, "Monotype Corsiva", 24,    false, true},
+    {"Label3", 184, 112, "Версия: 2.0",                 "Monotype Corsiva", 24,    false, true},
+    {"Label5", 184, 144, "Выпуск: Февраль 2006 года",   "Monotype Corsiva", 21,    false, true},
 };
 // clang-format on
 
@@ -100,7 +99,6 @@ TForm2::TForm2(QWidget *owner)
         palette.setColor(label->foregroundRole(), kLabelColour);
         label->setPalette(palette);
         label->move(def.left, def.top);
-        this->*def.field = label;
     }
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -2,7 +2,6 @@
 
 #include "forms/form.h"
 
-class QLabel;
 class QPushButton;
 
 namespace forms {
@@ -19,13 +18,9 @@ class TForm2 : public forms::Form
 public:
     explicit TForm2(QWidget *owner = nullptr);
 
-    forms::PictureTile *Image1;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QPushButton *BitBtn1;
-
+private:
     void BitBtn1Click();
+
+    forms::PictureTile *Image1;
+    QPushButton *BitBtn1;
 };
