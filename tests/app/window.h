@@ -8,8 +8,10 @@
 #include "forms/board.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
+#include "modal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +73,19 @@ public:
     {
         pages()->setCurrentIndex(catalogue::entryOf(tile)->section - 1);
         QCoreApplication::processEvents();
+    }
+
+    // Presses F6 in the main window and runs `whileOpen` inside the about
+    // box's modal loop, once the box is up and has the keyboard, as a user
+    // would act. Whatever it leaves open is closed afterwards, so a fault
+    // fails the test instead of hanging it. False if the box never opened.
+    bool withAboutBoxOpen(const std::function<void()> &whileOpen) const
+    {
+        return pressAndRunWhileOpen(handle(), Qt::Key_F6, about(), [&] {
+            if (QTest::qWaitFor([this] { return QApplication::activeWindow() == about(); }))
+                whileOpen();
+            about()->hide();
+        });
     }
 
     // A click as the window system delivers it: to whatever lies on top at
