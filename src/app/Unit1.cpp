@@ -23,6 +23,26 @@ constexpr int kBoardWidth = 737;          // the boards reach x 736
 
 using forms::fromUtf8;
 
+// What the window calls each section's page and box, and the icon on its
+// tab. The pages are named in section order (TabSheetN); the boxes are not.
+struct SectionControls {
+    int memo; // MemoN
+    int tabIcon;
+};
+// clang-format off
+constexpr SectionControls kSectionControls[catalogue::kSectionCount] = {
+//   memo  tab icon
+    {1,    11},
+    {3,     5},
+    {4,     6},
+    {5,     7},
+    {6,     8},
+    {2,     9},
+    {7,    10},
+    {8,    12},
+};
+// clang-format on
+
 constexpr char kHelpFile[] = "Help.chm";
 
 // The find dialog's texts: its title is its command's caption without the dots.
@@ -104,11 +124,12 @@ TForm1::~TForm1() = default;
 void TForm1::createPages()
 {
     for (const catalogue::Section &section : catalogue::sections()) {
-        QWidget *page = PageControl1->addPage(fromUtf8(section.page), fromUtf8(section.caption),
-                                              ImageList1.icon(section.tabIcon));
+        const SectionControls &names = kSectionControls[section.number - 1];
+        QWidget *page = PageControl1->addPage(QStringLiteral("TabSheet%1").arg(section.number),
+                                              fromUtf8(section.caption), ImageList1.icon(names.tabIcon));
         // Made in tab order: the box, which has the first focus on its page, then the board.
         auto *memo = new forms::Memo(page);
-        memo->setObjectName(fromUtf8(section.box));
+        memo->setObjectName(QStringLiteral("Memo%1").arg(names.memo));
         const catalogue::Rect r = section.boxRect;
         memo->setGeometry(r.left, r.top, r.width, r.height);
         memo->appendLine(fromUtf8(catalogue::kBoxPrompt));

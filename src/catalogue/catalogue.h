@@ -52,11 +52,8 @@ struct Rect {
 
 struct Section {
     int number;
-    std::string_view page;    // objectName of its tab page
-    std::string_view caption; // the tab's text
-    int tabIcon;              // index into the icon set
-    std::string_view box;     // objectName of its description box
-    Rect boxRect;
+    std::string_view caption;     // the tab's text
+    Rect boxRect;                 // where its description box lies on its page
     int firstLabel;               // labels are numbered in figure order from here
     std::string_view labelPrefix; // "Рис " or "Рис. "
     std::span<const Figure> figures;

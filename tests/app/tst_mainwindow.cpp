@@ -1,5 +1,6 @@
 // The main window as start-up builds it: pages, boxes, geometry, show sign.
 
+#include "forms/imagelist.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "forms/resources.h"
@@ -51,19 +52,18 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QRect>("boxPlace");
+        QTest::addColumn<int>("icon"); // the tab's, in the image list
         const QRect usual(32, 460, 681, 100);
-        QTest::newRow("1") << 1 << "TabSheet1"
-                           << "Memo1" << usual;
-        QTest::newRow("2") << 2 << "TabSheet2"
-                           << "Memo3" << usual;
-        QTest::newRow("4") << 4 << "TabSheet4"
-                           << "Memo5" << usual;
-        QTest::newRow("5 sits lower") << 5 << "TabSheet5"
-                                      << "Memo6" << QRect(32, 470, 681, 95);
-        QTest::newRow("6 owns Memo2") << 6 << "TabSheet6"
-                                      << "Memo2" << usual;
-        QTest::newRow("8") << 8 << "TabSheet8"
-                           << "Memo8" << usual;
+        // clang-format off
+        QTest::newRow("1")            << 1 << "TabSheet1" << "Memo1" << usual                   << 11;
+        QTest::newRow("2")            << 2 << "TabSheet2" << "Memo3" << usual                   << 5;
+        QTest::newRow("3")            << 3 << "TabSheet3" << "Memo4" << usual                   << 6;
+        QTest::newRow("4")            << 4 << "TabSheet4" << "Memo5" << usual                   << 7;
+        QTest::newRow("5 sits lower") << 5 << "TabSheet5" << "Memo6" << QRect(32, 470, 681, 95) << 8;
+        QTest::newRow("6 owns Memo2") << 6 << "TabSheet6" << "Memo2" << usual                   << 9;
+        QTest::newRow("7")            << 7 << "TabSheet7" << "Memo7" << usual                   << 10;
+        QTest::newRow("8")            << 8 << "TabSheet8" << "Memo8" << usual                   << 12;
+        // clang-format on
     }
     void pagesFollowTheSectionTable()
     {
@@ -71,14 +71,20 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, box);
         QFETCH(QRect, boxPlace);
+        QFETCH(int, icon);
         QWidget *sheet = m_window->pages()->page(section - 1);
         QCOMPARE(sheet->objectName(), page);
         auto *memo = sheet->findChild<forms::Memo *>(box);
         QVERIFY(memo);
         QCOMPARE(memo, m_window->box(section));
         QCOMPARE(memo->geometry(), boxPlace);
-        QCOMPARE(m_window->pages()->tab(section - 1)->text(),
-                 forms::fromUtf8(catalogue::sectionOf(section)->caption));
+        QAbstractButton *tab = m_window->pages()->tab(section - 1);
+        QCOMPARE(tab->text(), forms::fromUtf8(catalogue::sectionOf(section)->caption));
+        const auto pixels = [](const QIcon &i) {
+            return i.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QCOMPARE(pixels(tab->icon()),
+                 pixels(forms::ImageList(QStringLiteral(":/icons/imagelist.png"), 16).icon(icon)));
     }
 
     void windowHasItsDesignedGeometry()

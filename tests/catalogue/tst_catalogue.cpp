@@ -91,24 +91,22 @@ private slots:
     void sectionsOwnTheirRanges_data()
     {
         QTest::addColumn<int>("section");
-        QTest::addColumn<QString>("box");
         QTest::addColumn<int>("firstTile");
         QTest::addColumn<int>("lastTile");
         QTest::addColumn<int>("firstLabel");
         QTest::addColumn<int>("lastLabel");
-        QTest::newRow("1 warning") << 1 << "Memo1" << 1 << 43 << 1 << 43;
-        QTest::newRow("2 priority") << 2 << "Memo3" << 56 << 64 << 56 << 64;
-        QTest::newRow("3 prohibitory") << 3 << "Memo4" << 65 << 99 << 65 << 99;
-        QTest::newRow("4 mandatory") << 4 << "Memo5" << 100 << 117 << 100 << 117;
-        QTest::newRow("5 information: 66 tiles, 52 labels") << 5 << "Memo6" << 118 << 183 << 118 << 169;
-        QTest::newRow("6 service sits between 1 and 2") << 6 << "Memo2" << 44 << 55 << 44 << 55;
-        QTest::newRow("7 plates") << 7 << "Memo7" << 184 << 233 << 170 << 219;
-        QTest::newRow("8 signs of 2006") << 8 << "Memo8" << 234 << 250 << 220 << 236;
+        QTest::newRow("1 warning") << 1 << 1 << 43 << 1 << 43;
+        QTest::newRow("2 priority") << 2 << 56 << 64 << 56 << 64;
+        QTest::newRow("3 prohibitory") << 3 << 65 << 99 << 65 << 99;
+        QTest::newRow("4 mandatory") << 4 << 100 << 117 << 100 << 117;
+        QTest::newRow("5 information: 66 tiles, 52 labels") << 5 << 118 << 183 << 118 << 169;
+        QTest::newRow("6 service sits between 1 and 2") << 6 << 44 << 55 << 44 << 55;
+        QTest::newRow("7 plates") << 7 << 184 << 233 << 170 << 219;
+        QTest::newRow("8 signs of 2006") << 8 << 234 << 250 << 220 << 236;
     }
     void sectionsOwnTheirRanges()
     {
         QFETCH(int, section);
-        QFETCH(QString, box);
         QFETCH(int, firstTile);
         QFETCH(int, lastTile);
         QFETCH(int, firstLabel);
@@ -117,7 +115,6 @@ private slots:
         const Section *s = sectionOf(section);
         QVERIFY(s);
         QCOMPARE(s->number, section);
-        QCOMPARE(fromUtf8(s->box), box);
         QCOMPARE(s->firstLabel, firstLabel);
         QCOMPARE(s->lastLabel(), lastLabel);
 
