@@ -41,22 +41,14 @@ const LabelDef kLabels[] = {
 };
 // clang-format on
 
-// The labels' faces, a bold serif for the title lines and a chancery italic
-// for the rest: the designed ones wherever they are installed. Where one is
-// missing (as it often is), on Windows its nearest face there comes before
-// the stand-ins that Linux has.
+// The labels' faces: a bold serif for the title lines, a chancery italic for
+// the rest; the designed ones are often missing.
 void installLabelFaces()
 {
-#ifdef Q_OS_WIN
-    const QStringList serif{QStringLiteral("Times New Roman")};
-#else
-    const QStringList serif;
-#endif
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Mincho"),
-        serif + QStringList{QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
-                               serif + QStringList{QStringLiteral("Z003"), QStringLiteral("PT Serif")});
+    forms::substituteFace(QStringLiteral("MS Mincho"), QStringLiteral("Times New Roman"),
+                          {QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif")});
+    forms::substituteFace(QStringLiteral("Monotype Corsiva"), QStringLiteral("Times New Roman"),
+                          {QStringLiteral("Z003"), QStringLiteral("PT Serif")});
 }
 
 // The picture and its twin at twice the size, for high-density screens.

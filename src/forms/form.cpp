@@ -298,19 +298,21 @@ QFont windowFont()
     return font;
 }
 
+void substituteFace(const QString &face, const QString &windowsFace, const QStringList &standIns)
+{
+    // The designed face comes first wherever it is installed.
+#ifdef Q_OS_WIN
+    QFont::insertSubstitutions(face, QStringList{windowsFace} + standIns);
+#else
+    Q_UNUSED(windowsFace);
+    QFont::insertSubstitutions(face, standIns);
+#endif
+}
+
 void installFontSubstitutes()
 {
-    // The designed face comes first wherever it is installed; on Windows,
-    // where it is missing, Windows' own nearest face comes before the
-    // stand-ins that Linux has.
-#ifdef Q_OS_WIN
-    const QStringList sans{QStringLiteral("Microsoft Sans Serif")};
-#else
-    const QStringList sans;
-#endif
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        sans + QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    substituteFace(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 } // namespace forms

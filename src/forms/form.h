@@ -67,7 +67,11 @@ QStringList withAccessKeys(const QStringList &captions);
 // The window font of the platform's forms: "MS Sans Serif", 11 pixels, or its stand-in.
 QFont windowFont();
 
-// Registers stand-ins for the window font where this platform lacks it.
+// Registers stand-ins for a designed face, for where it is not installed:
+// on Windows its nearest face there, then the stand-ins that Linux has.
+void substituteFace(const QString &face, const QString &windowsFace, const QStringList &standIns);
+
+// Registers stand-ins for the window font.
 void installFontSubstitutes();
 
 } // namespace forms
