@@ -1,24 +1,25 @@
 #pragma once
 
-// What the window tests share: shells that open nothing, and what a box
-// should hold after a tile is shown.
+// What the window tests share: a shell that records what it is asked to
+// open, what a box should hold after a tile is shown, and an icon's pixels.
 
 #include "catalogue/catalogue.h"
 #include "forms/resources.h"
 #include "forms/shell.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QStringList>
 
 namespace support {
-
-struct NullShell final : forms::Shell {
-    void open(const QString &) override {}
-};
 
 struct RecordingShell final : forms::Shell {
     QStringList targets;
     void open(const QString &target) override { targets << target; }
 };
+
+// What F1 asks the shell to open.
+inline const QString kHelp = QStringLiteral("Help.chm");
 
 inline const QStringList kPrompt{QStringLiteral("Описание знака!!!")};
 
@@ -31,6 +32,12 @@ inline QStringList linesOf(int tile)
         if (!l.empty())
             lines << forms::fromUtf8(l);
     return lines;
+}
+
+// What an icon shows in a mode at a size, for comparing with its strip.
+inline QImage pixels(const QIcon &icon, QIcon::Mode mode, int size)
+{
+    return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace support

@@ -16,12 +16,8 @@
 
 namespace {
 
-const QString kHelp = QStringLiteral("Help.chm");
-
-QImage pixels(const QIcon &icon, QIcon::Mode mode, int size)
-{
-    return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
-}
+using support::kHelp;
+using support::pixels;
 
 } // namespace
 
@@ -29,7 +25,6 @@ class TestAboutBox : public QObject
 {
     Q_OBJECT
 
-    support::RecordingShell m_shell;
     std::optional<support::Window> m_window;
 
     QWindow *mainWindow() const { return m_window->handle(); }
@@ -58,8 +53,7 @@ class TestAboutBox : public QObject
 private slots:
     void init()
     {
-        m_shell.targets.clear();
-        m_window.emplace(m_shell);
+        m_window.emplace();
         QVERIFY(m_window->show());
         QVERIFY(m_window->about()->isHidden());
     }
@@ -133,7 +127,7 @@ private slots:
         QVERIFY(!nested);
         QVERIFY(formVisible);
         QVERIFY(boxVisible);
-        QCOMPARE(m_shell.targets, QStringList());
+        QCOMPARE(m_window->shell().targets, QStringList());
         QCOMPARE(box->textCursor().position(), 3);
     }
 
@@ -188,7 +182,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), m_window->form());
         QCOMPARE(QApplication::focusWidget(), memo);
         QTest::keyClick(mainWindow(), Qt::Key_F1);
-        QCOMPARE(m_shell.targets, QStringList{kHelp});
+        QCOMPARE(m_window->shell().targets, QStringList{kHelp});
     }
 
     void reopenedBoxIsTheSameWindowWhereItWasLeft()

@@ -45,13 +45,12 @@ class TestBoards : public QObject
 {
     Q_OBJECT
 
-    support::RecordingShell m_shell;
     std::optional<support::Window> m_window;
 
 private slots:
     void init()
     {
-        m_window.emplace(m_shell);
+        m_window.emplace();
         QVERIFY(m_window->show());
     }
     void cleanup() { m_window.reset(); }
@@ -267,7 +266,7 @@ private slots:
         QCOMPARE(m_window->box(3)->lines(), linesOf(99));
         // Plain Home stays the menu's "Домашняя страница", even on the board.
         QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_Home);
-        QCOMPARE(m_shell.targets.size(), 1);
+        QCOMPARE(m_window->shell().targets.size(), 1);
         QCOMPARE(board->currentTile(), m_window->tile(99));
         // A click on a tile leaves the focus where it is.
         m_window->clickAt(board, m_window->tile(70)->geometry().center());

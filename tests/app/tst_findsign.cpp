@@ -30,7 +30,6 @@ class tst_FindSign : public QObject
 {
     Q_OBJECT
 
-    support::NullShell m_shell;
     std::optional<support::Window> m_window;
 
     // Presses Ctrl+F in the main window, wherever its focus is, and runs
@@ -63,7 +62,7 @@ class tst_FindSign : public QObject
 private slots:
     void init()
     {
-        m_window.emplace(m_shell);
+        m_window.emplace();
         QVERIFY(m_window->show());
     }
     void cleanup() { m_window.reset(); }

@@ -107,8 +107,6 @@ class TestHiDpi : public QObject
 {
     Q_OBJECT
 
-    support::NullShell m_shell;
-
 private slots:
     // Every icon holds both drawings: a screen at 1 gets the 1x pixels, one
     // at 2 the 2x pixels, not the 1x ones enlarged.
@@ -126,7 +124,7 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(int, index);
-        const support::Window window(m_shell);
+        const support::Window window;
         QIcon icon;
         int size = 16;
         QIcon::Mode mode = QIcon::Normal;
@@ -233,7 +231,7 @@ private slots:
     void boardTilesOnThisScreen()
     {
         QFETCH(int, tile);
-        const support::Window window(m_shell);
+        const support::Window window;
         TForm1 &form = *window.form();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -279,7 +277,7 @@ private slots:
     // size, and the pixels of the picture drawn for the screen's ratio.
     void aboutBoxPictureOnThisScreen()
     {
-        const support::Window window(m_shell);
+        const support::Window window;
         TForm2 &box = *window.about();
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));

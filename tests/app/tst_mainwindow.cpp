@@ -23,13 +23,12 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    support::NullShell m_shell;
     std::optional<support::Window> m_window;
 
 private slots:
     void init()
     {
-        m_window.emplace(m_shell);
+        m_window.emplace();
         QVERIFY(m_window->show());
     }
     void cleanup() { m_window.reset(); }
@@ -80,11 +79,9 @@ private slots:
         QCOMPARE(memo->geometry(), boxPlace);
         QAbstractButton *tab = m_window->pages()->tab(section - 1);
         QCOMPARE(tab->text(), forms::fromUtf8(catalogue::sectionOf(section)->caption));
-        const auto pixels = [](const QIcon &i) {
-            return i.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-        };
-        QCOMPARE(pixels(tab->icon()),
-                 pixels(forms::ImageList(QStringLiteral(":/icons/imagelist.png"), 16).icon(icon)));
+        QCOMPARE(support::pixels(tab->icon(), QIcon::Normal, 16),
+                 support::pixels(forms::ImageList(QStringLiteral(":/icons/imagelist.png"), 16).icon(icon),
+                                 QIcon::Normal, 16));
     }
 
     void windowHasItsDesignedGeometry()

@@ -18,9 +18,9 @@
 
 namespace {
 
-using support::RecordingShell;
+using support::kHelp;
+using support::pixels;
 
-const QString kHelp = QStringLiteral("Help.chm");
 const QString kHomePage = QStringLiteral(LADEVIR_HOME_PAGE);
 const QString kMail = QStringLiteral("mailto:" LADEVIR_AUTHOR_EMAIL);
 
@@ -36,18 +36,12 @@ QList<QAction *> menuActions(QMenuBar *bar)
     return all;
 }
 
-QImage pixels(const QIcon &icon, QIcon::Mode mode, int size)
-{
-    return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 } // namespace
 
 class TestMenu : public QObject
 {
     Q_OBJECT
 
-    RecordingShell m_shell;
     std::optional<support::Window> m_window;
 
     QWindow *mainWindow() const { return m_window->handle(); }
@@ -56,8 +50,7 @@ class TestMenu : public QObject
 private slots:
     void init()
     {
-        m_shell.targets.clear();
-        m_window.emplace(m_shell);
+        m_window.emplace();
         QVERIFY(m_window->show());
         QVERIFY(m_window->about()->isHidden());
     }
@@ -178,7 +171,7 @@ private slots:
         const QString text = box->toPlainText();
 
         QTest::keyClick(mainWindow(), Qt::Key(key), modifiers);
-        QCOMPARE(m_shell.targets, QStringList{target});
+        QCOMPARE(m_window->shell().targets, QStringList{target});
         QCOMPARE(box->textCursor().position(), 5);
         QCOMPARE(box->textCursor().anchor(), 5);
         QVERIFY(!box->overwriteMode());
@@ -195,7 +188,7 @@ private slots:
         QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
         QTest::keyClick(mainWindow(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(box->textCursor().position(), 0);
-        QVERIFY(m_shell.targets.isEmpty());
+        QVERIFY(m_window->shell().targets.isEmpty());
     }
 
     void escapeClosesTheWindowAtOnce_data()
@@ -217,7 +210,7 @@ private slots:
         QTest::keyClick(mainWindow(), Qt::Key_Escape);
         QVERIFY(!m_window->form()->isVisible()); // no event loop ran: nothing was asked
         QVERIFY(m_window->about()->isHidden());
-        QVERIFY(m_shell.targets.isEmpty());
+        QVERIFY(m_window->shell().targets.isEmpty());
     }
 
     void menuItemsRunTheirCommands()
@@ -225,7 +218,7 @@ private slots:
         action("N4")->trigger();
         action("N5")->trigger();
         action("N6")->trigger();
-        QCOMPARE(m_shell.targets, QStringList({kHelp, kHomePage, kMail}));
+        QCOMPARE(m_window->shell().targets, QStringList({kHelp, kHomePage, kMail}));
         action("N2")->trigger();
         QVERIFY(!m_window->form()->isVisible());
     }
@@ -308,7 +301,7 @@ private slots:
                 QTest::simulateEvent(mainWindow(), true, key, {}, QString(), true);
             QTest::simulateEvent(mainWindow(), false, key, {}, QString(), false);
         }
-        QCOMPARE(m_shell.targets, QStringList({target, target}));
+        QCOMPARE(m_window->shell().targets, QStringList({target, target}));
         QCOMPARE(box->textCursor().position(), 4); // the repeats reached no box either
     }
 

@@ -14,7 +14,6 @@ class TestPageKeys : public QObject
 {
     Q_OBJECT
 
-    support::NullShell m_shell;
     std::optional<support::Window> m_window;
 
     forms::PageControl *pages() const { return m_window->pages(); }
@@ -23,7 +22,7 @@ class TestPageKeys : public QObject
 private slots:
     void init()
     {
-        m_window.emplace(m_shell);
+        m_window.emplace();
         QVERIFY(m_window->show());
     }
     void cleanup() { m_window.reset(); }

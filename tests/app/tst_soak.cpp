@@ -47,7 +47,6 @@ constexpr int kWarmUpEvents = 2000;
 
 using support::kPrompt;
 using support::linesOf;
-using support::RecordingShell;
 
 // Bytes the program holds on the heap right now. Under AddressSanitizer freed
 // blocks wait in quarantine, so ask its allocator; otherwise the C runtime's
@@ -114,7 +113,6 @@ class TestSoak : public QObject
 {
     Q_OBJECT
 
-    RecordingShell m_shell;
     std::optional<support::Window> m_window;
     QRandomGenerator m_rng;
 
@@ -391,9 +389,9 @@ class TestSoak : public QObject
                                 .arg(m_window->pages()->currentIndex() + 1)
                                 .arg(m_expectedPage + 1)
                                 .arg(context(event))));
-        QVERIFY2(m_shell.targets == m_expectedOpened, qPrintable(context(event)));
+        QVERIFY2(m_window->shell().targets == m_expectedOpened, qPrintable(context(event)));
         // Checked: let neither list grow over the run, so the heap measures the program alone.
-        m_shell.targets.clear();
+        m_window->shell().targets.clear();
         m_expectedOpened.clear();
     }
 
@@ -466,7 +464,7 @@ private slots:
         qInfo("soak: seed %u, %d events (LADEVIR_SOAK_SEED replays a seed)", seed, events);
         m_rng.seed(seed);
 
-        m_window.emplace(m_shell);
+        m_window.emplace();
         m_window->form()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window->form()));
         m_expectedBoxes.fill(kPrompt);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The windows as start-up makes them, for the window tests: the controls
-// found by their designer's names, and clicks delivered where a user's land.
+// The windows as start-up makes them, for the window tests, with a shell that
+// records instead of opening: the controls found by their designer's names,
+// and clicks delivered where a user's land.
 
 #include "app/windows.h"
 #include "catalogue/catalogue.h"
@@ -9,6 +10,7 @@
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
 #include "modal.h"
+#include "support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +23,10 @@ namespace support {
 class Window
 {
 public:
-    explicit Window(forms::Shell &shell) : m_windows(makeWindows(shell)) {}
+    Window() : m_windows(makeWindows(m_shell)) {}
+
+    // What the commands asked the desktop to open.
+    RecordingShell &shell() { return m_shell; }
 
     TForm1 *form() const { return m_windows.main.get(); }
     TForm2 *about() const { return m_windows.about.get(); }
@@ -104,6 +109,7 @@ private:
         return false;
     }
 
+    RecordingShell m_shell;
     Windows m_windows;
 };
 

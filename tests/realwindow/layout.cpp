@@ -19,7 +19,6 @@
 #include "forms/board.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
-#include "forms/shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,8 +74,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif // on Windows the real platform: Qt's offscreen one finds no fonts there
     QApplication app(argc, argv);
-    support::NullShell shell;
-    const support::Window window(shell);
+    const support::Window window;
     TForm1 &form = *window.form();
     form.show();
     QCoreApplication::processEvents();
