@@ -2,7 +2,7 @@
 // library and against Qt's own image reader; show sign into the real boxes
 // and into boxes that do nothing.
 
-#include "app/windows.h"
+#include "app/startup.h"
 #include "forms/jpeg.h"
 #include "forms/shell.h"
 #include "pictures.h"

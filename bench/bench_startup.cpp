@@ -12,7 +12,7 @@
 //                             then the decode counts and the memory
 
 #include "app/buildsettings.h"
-#include "app/windows.h"
+#include "app/startup.h"
 #include "firstframe.h"
 #include "forms/application.h"
 #include "forms/board.h"

@@ -1,5 +1,5 @@
 #include "app/buildsettings.h"
-#include "app/windows.h"
+#include "app/startup.h"
 #include "forms/application.h"
 #include "forms/shell.h"
 

@@ -4,7 +4,7 @@
 // records instead of opening: the controls found by their designer's names,
 // and clicks delivered where a user's land.
 
-#include "app/windows.h"
+#include "app/startup.h"
 #include "catalogue/catalogue.h"
 #include "forms/board.h"
 #include "forms/memo.h"

@@ -1,4 +1,4 @@
-#include "app/windows.h"
+#include "app/startup.h"
 
 #include "forms/form.h"
 
