@@ -21,11 +21,9 @@ using support::pixels;
 
 } // namespace
 
-class TestAboutBox : public QObject
+class TestAboutBox : public support::WindowTest
 {
     Q_OBJECT
-
-    std::optional<support::Window> m_window;
 
     QWindow *mainWindow() const { return m_window->handle(); }
 
@@ -51,14 +49,6 @@ class TestAboutBox : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_window.emplace();
-        QVERIFY(m_window->show());
-        QVERIFY(m_window->about()->isHidden());
-    }
-    void cleanup() { m_window.reset(); }
-
     void boxOpensAtItsPlaceWithTheFocusOnOk()
     {
         QPoint place;

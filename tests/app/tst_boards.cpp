@@ -41,20 +41,11 @@ bool overlapAllowed(const QString &a, const QString &b)
 
 } // namespace
 
-class TestBoards : public QObject
+class TestBoards : public support::WindowTest
 {
     Q_OBJECT
 
-    std::optional<support::Window> m_window;
-
 private slots:
-    void init()
-    {
-        m_window.emplace();
-        QVERIFY(m_window->show());
-    }
-    void cleanup() { m_window.reset(); }
-
     void clickShowsTheSignInItsOwnPagesBox_data()
     {
         QTest::addColumn<int>("tile");

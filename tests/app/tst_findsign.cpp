@@ -26,11 +26,9 @@ void type(QWidget *widget, const QString &text)
 
 } // namespace
 
-class tst_FindSign : public QObject
+class tst_FindSign : public support::WindowTest
 {
     Q_OBJECT
-
-    std::optional<support::Window> m_window;
 
     // Presses Ctrl+F in the main window, wherever its focus is, and runs
     // `whileOpen` on the dialog inside its modal loop. Whatever it leaves open is closed
@@ -60,13 +58,6 @@ class tst_FindSign : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_window.emplace();
-        QVERIFY(m_window->show());
-    }
-    void cleanup() { m_window.reset(); }
-
     void dialogListsLabelsAndTitles()
     {
         QStringList rows;

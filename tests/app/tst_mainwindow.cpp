@@ -19,20 +19,11 @@ using support::kPrompt;
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public support::WindowTest
 {
     Q_OBJECT
 
-    std::optional<support::Window> m_window;
-
 private slots:
-    void init()
-    {
-        m_window.emplace();
-        QVERIFY(m_window->show());
-    }
-    void cleanup() { m_window.reset(); }
-
     void startsWithEveryBoxPrompting()
     {
         for (int n = 1; n <= 8; ++n) {

@@ -38,24 +38,14 @@ QList<QAction *> menuActions(QMenuBar *bar)
 
 } // namespace
 
-class TestMenu : public QObject
+class TestMenu : public support::WindowTest
 {
     Q_OBJECT
-
-    std::optional<support::Window> m_window;
 
     QWindow *mainWindow() const { return m_window->handle(); }
     QAction *action(const char *name) const { return m_window->action(name); }
 
 private slots:
-    void init()
-    {
-        m_window.emplace();
-        QVERIFY(m_window->show());
-        QVERIFY(m_window->about()->isHidden());
-    }
-    void cleanup() { m_window.reset(); }
-
     void menuShowsItsItemsInOrder()
     {
         QStringList names;

@@ -10,23 +10,14 @@
 #include <QAccessible>
 #include <QtTest>
 
-class TestPageKeys : public QObject
+class TestPageKeys : public support::WindowTest
 {
     Q_OBJECT
-
-    std::optional<support::Window> m_window;
 
     forms::PageControl *pages() const { return m_window->pages(); }
     QWindow *window() const { return m_window->form()->windowHandle(); }
 
 private slots:
-    void init()
-    {
-        m_window.emplace();
-        QVERIFY(m_window->show());
-    }
-    void cleanup() { m_window.reset(); }
-
     void keysTurnThePagesRound_data()
     {
         QTest::addColumn<int>("key");

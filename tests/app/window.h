@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace support {
 
 class Window
@@ -32,11 +34,12 @@ public:
     TForm2 *about() const { return m_windows.about.get(); }
     QWindow *handle() const { return form()->windowHandle(); }
 
-    // Shows the main window as start-up does; false unless it gets the keyboard.
+    // Shows the main window as start-up does; false unless it gets the
+    // keyboard, with the about box still hidden.
     bool show() const
     {
         form()->show();
-        return QTest::qWaitForWindowActive(form());
+        return QTest::qWaitForWindowActive(form()) && about()->isHidden();
     }
 
     // The main window's own controls, by name: the about box's live in its
@@ -111,6 +114,24 @@ private:
 
     RecordingShell m_shell;
     Windows m_windows;
+};
+
+// The window tests' base: each case gets the windows fresh, shown as
+// start-up shows them, and none outlives its case.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::optional<Window> m_window;
+
+private slots:
+    void init()
+    {
+        m_window.emplace();
+        QVERIFY(m_window->show());
+    }
+    void cleanup() { m_window.reset(); }
 };
 
 } // namespace support
