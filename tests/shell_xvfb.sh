@@ -25,23 +25,6 @@ mkdir -p "$cwd"
 fake_xdg_open "$work/bin" "$calls"
 start_xvfb 1024x768x24
 
-seen=0
-# Waits for the next call of xdg-open and checks it had exactly one argument, $1.
-expect_call() {
-    local what=$1 expected=$2 file
-    for _ in $(seq 100); do
-        [ "$(find "$calls" -name 'call.*' | wc -l)" -gt "$seen" ] && break
-        sleep 0.1
-    done
-    file=$(find "$calls" -name 'call.*' | sort | sed -n "$((seen + 1))p")
-    [ -n "$file" ] || fail "$what: xdg-open was not called within 10 s"
-    seen=$((seen + 1))
-    local got
-    got=$(cat "$file")
-    [ "$got" = "$(printf '1\n%s' "$expected")" ] ||
-        fail "$what: xdg-open expected one argument '$expected', got (count, then arguments): $got"
-    echo "ok: $what -> xdg-open '$expected'"
-}
 expect_no_call() {
     local what=$1
     sleep 1

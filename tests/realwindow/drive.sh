@@ -85,24 +85,6 @@ check_boxes() {
     done
 }
 
-# expect_call WHAT EXPECTED: the next call recorded in `calls` (see
-# fake_xdg_open) came within 20 s with the one argument EXPECTED.
-seen=0
-expect_call() {
-    local what=$1 expected=$2 file got _
-    for _ in $(seq 200); do
-        [ "$(find "$calls" -name 'call.*' | wc -l)" -gt "$seen" ] && break
-        sleep 0.1
-    done
-    file=$(find "$calls" -name 'call.*' | sort | sed -n "$((seen + 1))p")
-    [ -n "$file" ] || fail "$what: the opener was not called within 20 s"
-    seen=$((seen + 1))
-    got=$(cat "$file")
-    [ "$got" = "$(printf '1\n%s' "$expected")" ] ||
-        fail "$what: the opener expected one argument '$expected', got (count, then arguments): $got"
-    echo "ok: $what -> '$expected'"
-}
-
 # about_ok_closes: F6 shows the about box over `window`; its OK closes it.
 about_ok_closes() {
     xdotool key F6
