@@ -168,8 +168,9 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
     board->setGeometry(0, 0, kBoardWidth, section.boxRect.top);
     const std::span<const catalogue::Place> places = catalogue::boardOf(section.number);
     for (const catalogue::Place &place : places) {
-        forms::BoardTile *tile =
-            board->addTile(signPicture(place.tile), {place.left, place.top}, signPicture(place.tile, 2));
+        // Looked up when the board first needs the picture: most pages are never shown at start.
+        forms::BoardTile *tile = board->addTile([n = place.tile](int scale) { return signPicture(n, scale); },
+                                                {place.left, place.top});
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
         tile->setAccessibleName(
             QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));

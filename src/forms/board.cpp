@@ -181,7 +181,7 @@ Board *BoardItem::board() const
 }
 
 BoardTile::BoardTile(Board *board, Picture picture, QPoint pos)
-    : BoardItem(board), m_pos(pos), m_picture(picture)
+    : BoardItem(board), m_pos(pos), m_picture(std::move(picture))
 {}
 
 BoardLabel::BoardLabel(Board *board, const QString &text, QPoint pos)
@@ -213,7 +213,15 @@ BoardTile *Board::addTile(std::span<const std::byte> jpeg, QPoint pos, std::span
 {
     auto *tile = new BoardTile(this, Picture(jpeg, jpeg2x), pos);
     m_tiles.push_back(tile);
-    update(tile->geometry());
+    update();
+    return tile;
+}
+
+BoardTile *Board::addTile(Picture::Source source, QPoint pos)
+{
+    auto *tile = new BoardTile(this, Picture(std::move(source)), pos);
+    m_tiles.push_back(tile);
+    update();
     return tile;
 }
 

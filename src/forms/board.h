@@ -28,8 +28,8 @@ protected:
     explicit BoardItem(Board *board);
 };
 
-// A picture that reacts to clicks. Its size is its picture's header's; a
-// picture without a readable header takes no room at all.
+// A picture that reacts to clicks. Its size is its picture's header's, read
+// when first asked for; a picture without a readable header takes no room at all.
 class BoardTile final : public BoardItem
 {
     Q_OBJECT
@@ -88,10 +88,13 @@ public:
     explicit Board(QWidget *parent = nullptr);
     ~Board() override;
 
-    // `jpeg` must outlive the board; only its header is read here.
+    // `jpeg` must outlive the board; nothing of it is read here.
     // `jpeg2x`, its twin at twice the size, is painted instead on a screen
     // above ratio 1.
     BoardTile *addTile(std::span<const std::byte> jpeg, QPoint pos, std::span<const std::byte> jpeg2x = {});
+    // The same, with the bytes found only when the tile's size or picture is
+    // first needed: a board that is never shown reads none of its pictures.
+    BoardTile *addTile(Picture::Source source, QPoint pos);
     BoardLabel *addLabel(const QString &text, QPoint pos);
 
     const std::vector<BoardTile *> &tiles() const { return m_tiles; }

@@ -4,19 +4,41 @@
 
 namespace forms {
 
+Picture::Picture(Source source) : m_source(std::move(source))
+{}
+
 Picture::Picture(std::span<const std::byte> jpeg, std::span<const std::byte> jpeg2x)
-    : m_jpeg(jpeg), m_header(readJpegHeader(jpeg))
+    : m_source([jpeg, jpeg2x](int scale) { return scale == 2 ? jpeg2x : jpeg; })
+{}
+
+const std::optional<JpegHeader> &Picture::header() const
 {
-    if (!m_header || jpeg2x.empty())
-        return;
-    const std::optional<JpegHeader> twin = readJpegHeader(jpeg2x);
-    if (twin && twin->width == 2 * m_header->width && twin->height == 2 * m_header->height)
-        m_jpeg2x = jpeg2x;
+    if (!m_headerRead) {
+        m_headerRead = true;
+        if (m_source)
+            m_jpeg = m_source(1);
+        m_header = readJpegHeader(m_jpeg);
+    }
+    return m_header;
+}
+
+std::span<const std::byte> Picture::twin() const
+{
+    if (!m_twinRead) {
+        m_twinRead = true;
+        const std::optional<JpegHeader> &designed = header();
+        const std::span<const std::byte> bytes =
+            designed && m_source ? m_source(2) : std::span<const std::byte>();
+        const std::optional<JpegHeader> twin = readJpegHeader(bytes);
+        if (twin && twin->width == 2 * designed->width && twin->height == 2 * designed->height)
+            m_jpeg2x = bytes;
+    }
+    return m_jpeg2x;
 }
 
 const QImage &Picture::bitmap(qreal ratio)
 {
-    if (m_decodes > 0 || !m_header)
+    if (m_decodes > 0 || !header())
         return m_bitmap;
     ++m_decodes;
     if (ratio > 1 && hasTwin()) {

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -16,21 +17,31 @@ namespace forms {
 
 // A JPEG at its designed pixel size and, for high-density screens, its twin
 // at twice that, both kept where their bytes already lie (they must outlive
-// the picture). Only the headers are read at once; the picture is decoded
-// the first time it is asked for, once: the twin above a device-pixel ratio
-// of 1, the designed one at 1. A damaged picture decodes to nothing, and
-// stays so.
+// the picture). Nothing is read until it is needed: the header when the
+// picture's size is first asked for, the twin's only when a high-density
+// paint wants it. The picture is decoded the first time it is asked for,
+// once: the twin above a device-pixel ratio of 1, the designed one at 1. A
+// damaged picture decodes to nothing, and stays so.
 class Picture
 {
 public:
-    // A twin that is not exactly twice the designed size is ignored.
-    explicit Picture(std::span<const std::byte> jpeg = {}, std::span<const std::byte> jpeg2x = {});
+    // Where the bytes lie, found on first need: scale 1 for the designed
+    // picture, 2 for its twin; empty when there is none.
+    using Source = std::function<std::span<const std::byte>(int scale)>;
 
-    const std::optional<JpegHeader> &header() const { return m_header; }
+    explicit Picture(Source source = {});
+    // A twin that is not exactly twice the designed size is ignored.
+    explicit Picture(std::span<const std::byte> jpeg, std::span<const std::byte> jpeg2x = {});
+
+    const std::optional<JpegHeader> &header() const;
     // In logical pixels: the designed picture's own size; 0 x 0 when there
     // is no readable header.
-    QSize size() const { return m_header ? QSize(m_header->width, m_header->height) : QSize(0, 0); }
-    bool hasTwin() const { return !m_jpeg2x.empty(); }
+    QSize size() const
+    {
+        const std::optional<JpegHeader> &h = header();
+        return h ? QSize(h->width, h->height) : QSize(0, 0);
+    }
+    bool hasTwin() const { return !twin().empty(); }
 
     // The decoded bitmap, decoded for `ratio` if it has not been yet: the
     // twin has a device-pixel ratio of 2. Null if the picture is damaged.
@@ -47,8 +58,13 @@ public:
     bool paint(QPainter &painter, QPoint at);
 
 private:
-    std::span<const std::byte> m_jpeg, m_jpeg2x;
-    std::optional<JpegHeader> m_header;
+    // The twin's bytes once its header has shown it fit; empty otherwise.
+    std::span<const std::byte> twin() const;
+
+    Source m_source;
+    mutable std::span<const std::byte> m_jpeg, m_jpeg2x;
+    mutable std::optional<JpegHeader> m_header;
+    mutable bool m_headerRead = false, m_twinRead = false;
     QImage m_bitmap;
     int m_decodes = 0;
 };

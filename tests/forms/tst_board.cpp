@@ -172,6 +172,27 @@ private slots:
         QCOMPARE(tile->decodeCount(), 1);
     }
 
+    // A tile asks where its picture lies only once its size or picture is
+    // needed, and for the twin only when a high-density paint wants it.
+    void picturesAreLookedUpOnFirstNeed()
+    {
+        Shown s;
+        const QByteArray bytes = encode(pattern(40, 30));
+        QList<int> asked;
+        forms::BoardTile *tile = s.board->addTile(
+            [&](int scale) {
+                asked << scale;
+                return view(bytes);
+            },
+            {5, 5});
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(tile->geometry(), QRect(5, 5, 40, 30));
+        s.grab(); // painted at ratio 1
+        QCOMPARE(tile->decodeCount(), 1);
+        QCOMPARE(tile->decodedScale(), 1);
+        QCOMPARE(asked, QList<int>{1});
+    }
+
     // Only the pictures that a paint reaches are decoded.
     void aPaintDecodesOnlyWhatItReaches()
     {
