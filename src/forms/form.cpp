@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -288,9 +289,29 @@ QStringList withAccessKeys(const QStringList &captions)
     return result;
 }
 
+namespace {
+
+// The face itself where it is installed, else the first of its stand-ins
+// that is. Asked for a face it does not have, the font database would first
+// search every fallback of that name, once for each script drawn in it.
+QString installedFace(const QString &family)
+{
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return family;
+    const QStringList standIns = QFont::substitutes(family);
+    for (const QString &standIn : standIns) {
+        if (installed.contains(standIn, Qt::CaseInsensitive))
+            return standIn;
+    }
+    return family;
+}
+
+} // namespace
+
 QFont windowFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(installedFace(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(11);
     // Full hinting keeps the stand-ins as narrow and crisp as the bitmap face
     // the layouts were designed with: labels fit their places to the pixel.
