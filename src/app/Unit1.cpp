@@ -174,8 +174,10 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
         tile->setAccessibleName(
             QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));
-        connect(tile, &forms::BoardTile::clicked, this, [this, n = place.tile] { showSign(n); });
     }
+    // A click names the tile by its place in the order they went on.
+    connect(board, &forms::Board::tileClicked, this,
+            [this, places](int index) { showSign(places[std::size_t(index)].tile); });
     for (const catalogue::Place &place : places) {
         if (!place.hasLabel())
             continue;

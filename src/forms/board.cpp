@@ -278,8 +278,11 @@ void Board::setCurrentTile(BoardTile *tile)
 
 void Board::press(BoardTile *tile)
 {
-    if (tile && tile->board() == this)
-        emit tile->clicked();
+    if (!tile || tile->board() != this)
+        return;
+    const auto index = std::find(m_tiles.begin(), m_tiles.end(), tile) - m_tiles.begin();
+    emit tile->clicked();
+    emit tileClicked(int(index));
 }
 
 void Board::updateFocusFrame(BoardTile *tile)

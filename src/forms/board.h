@@ -112,6 +112,11 @@ public:
     // Clicks the tile as the mouse would.
     void press(BoardTile *tile);
 
+signals:
+    // Any tile pressed, by its place in the order the tiles were added: one
+    // connection serves a whole board.
+    void tileClicked(int index);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -299,11 +299,16 @@ private slots:
         QStringList clicks;
         for (forms::BoardTile *t : s.board->tiles())
             connect(t, &forms::BoardTile::clicked, t, [&clicks, t] { clicks << t->objectName(); });
+        // The board says the same, by the tile's place in the order they were added.
+        QStringList byIndex;
+        connect(s.board, &forms::Board::tileClicked, s.board,
+                [&](int index) { byIndex << s.board->tiles().at(std::size_t(index))->objectName(); });
         const auto b = Qt::MouseButton(button);
         QWindow *window = s.page.windowHandle();
         QTest::mousePress(window, b, {}, s.board->mapTo(&s.page, press));
         QTest::mouseRelease(window, b, {}, s.board->mapTo(&s.page, release));
         QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList{clicked});
+        QCOMPARE(byIndex, clicks);
         // A click never takes the focus.
         QVERIFY(s.before->hasFocus());
     }
