@@ -367,6 +367,13 @@ void Board::paintEvent(QPaintEvent *event)
 {
     const QRegion &region = event->region();
     QPainter painter(this);
+    // A page's first paint decodes all its pictures: side by side, before any is drawn.
+    std::vector<Picture *> undecoded;
+    for (BoardTile *tile : m_tiles) {
+        if (tile->m_picture.awaitsDecoding() && region.intersects(tile->geometry()))
+            undecoded.push_back(&tile->m_picture);
+    }
+    decodeTogether(undecoded, painter.device()->devicePixelRatioF());
     for (BoardTile *tile : m_tiles) {
         const QRect r = tile->geometry();
         if (!region.intersects(r))

@@ -1,6 +1,11 @@
 #include "forms/picture.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
 
 namespace forms {
 
@@ -53,6 +58,32 @@ const QImage &Picture::bitmap(qreal ratio)
     if (!decodeJpeg(m_jpeg, m_bitmap))
         m_bitmap = QImage();
     return m_bitmap;
+}
+
+void decodeTogether(std::span<Picture *const> pictures, qreal ratio)
+{
+    // A helper thread is worth its start only for a handful of pictures; a
+    // page's first paint has dozens, a repaint or a small board hardly any.
+    constexpr std::size_t kPerHelper = 8;
+    constexpr int kMostHelpers = 3;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < pictures.size();)
+            pictures[i]->bitmap(ratio);
+    };
+    const int wanted =
+        std::min({kMostHelpers, QThread::idealThreadCount() - 1, int(pictures.size() / kPerHelper)});
+    QSemaphore finished;
+    int helpers = 0;
+    for (int i = 0; i < wanted; ++i) {
+        if (QThreadPool::globalInstance()->tryStart([&] {
+                work();
+                finished.release();
+            }))
+            ++helpers;
+    }
+    work();
+    finished.acquire(helpers);
 }
 
 bool Picture::paint(QPainter &painter, QPoint at)

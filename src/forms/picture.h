@@ -47,6 +47,8 @@ public:
     // twin has a device-pixel ratio of 2. Null if the picture is damaged.
     const QImage &bitmap(qreal ratio = 1);
     bool isDecoded() const { return m_decodes > 0; }
+    // Whether a paint would decode it now: not decoded yet, and with a header.
+    bool awaitsDecoding() const { return m_decodes == 0 && header(); }
     int decodeCount() const { return m_decodes; }
     // 1 or 2 once decoded (the twin is 2); 0 before, or when it failed.
     int decodedScale() const { return m_bitmap.isNull() ? 0 : int(m_bitmap.devicePixelRatio()); }
@@ -68,5 +70,11 @@ private:
     QImage m_bitmap;
     int m_decodes = 0;
 };
+
+// Decodes the pictures for `ratio`, each at most once as bitmap() does:
+// several at a time on the application's thread pool when there are enough
+// of them to repay it. Each picture must be in the list once, and no other
+// thread may touch them meanwhile.
+void decodeTogether(std::span<Picture *const> pictures, qreal ratio);
 
 } // namespace forms

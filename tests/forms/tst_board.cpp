@@ -193,6 +193,31 @@ private slots:
         QCOMPARE(asked, QList<int>{1});
     }
 
+    // A first paint that reaches dozens of pictures decodes them side by
+    // side: still each one once, and each into its own place.
+    void manyPicturesDecodeOnceEach()
+    {
+        Shown s;
+        std::vector<forms::BoardTile *> tiles;
+        for (int i = 0; i < 30; ++i) {
+            QImage flat(40, 30, QImage::Format_RGB32);
+            flat.fill(qRgb(8 * i, 255 - 8 * i, (i % 2) * 200));
+            tiles.push_back(s.add(encode(flat), {50 * (i % 6), 40 * (i / 6)}));
+        }
+        const QImage painted = s.grab();
+        for (int i = 0; i < 30; ++i) {
+            QCOMPARE(tiles[i]->decodeCount(), 1);
+            const QRgb p = painted.pixel(tiles[i]->geometry().center());
+            const QRgb want = qRgb(8 * i, 255 - 8 * i, (i % 2) * 200);
+            QVERIFY2(std::abs(qRed(p) - qRed(want)) <= 3 && std::abs(qGreen(p) - qGreen(want)) <= 3 &&
+                         std::abs(qBlue(p) - qBlue(want)) <= 3,
+                     qPrintable(QStringLiteral("tile %1: %2").arg(i).arg(p, 0, 16)));
+        }
+        s.grab();
+        for (const forms::BoardTile *tile : tiles)
+            QCOMPARE(tile->decodeCount(), 1);
+    }
+
     // Only the pictures that a paint reaches are decoded.
     void aPaintDecodesOnlyWhatItReaches()
     {
