@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "forms/jpeg.h"
+#include "forms/picture.h"
 #include "forms/shell.h"
 #include "pictures.h"
 #include "rawjpeg.h"
@@ -76,8 +77,8 @@ void ReadHeadersRaw(benchmark::State &state)
     count(state);
 }
 
-// What a tile does on its first paint: a bitmap of the header's size, filled
-// by the library in the bitmap's own pixel order.
+// What a tile does on its first paint: a bitmap of the header's size in the
+// tiles' format, filled by the library in the bitmap's own pixel order.
 void DecodeTile(benchmark::State &state)
 {
     if (!ready(state))
@@ -87,7 +88,7 @@ void DecodeTile(benchmark::State &state)
         headers.push_back(forms::readJpegHeader(p.jpeg).value_or(forms::JpegHeader{}));
     for (auto _ : state) {
         for (std::size_t i = 0; i < pictures().size(); ++i) {
-            QImage bitmap = forms::newBitmap(headers[i].width, headers[i].height);
+            QImage bitmap = forms::newBitmap(headers[i].width, headers[i].height, forms::kBitmapFormat);
             if (!forms::decodeJpeg(pictures()[i].jpeg, bitmap)) {
                 state.SkipWithError("a picture did not decode");
                 return;
@@ -228,7 +229,7 @@ void DecodeTile2x(benchmark::State &state)
         headers.push_back(forms::readJpegHeader(p.jpeg).value_or(forms::JpegHeader{}));
     for (auto _ : state) {
         for (std::size_t i = 0; i < pictures2x().size(); ++i) {
-            QImage bitmap = forms::newBitmap(headers[i].width, headers[i].height);
+            QImage bitmap = forms::newBitmap(headers[i].width, headers[i].height, forms::kBitmapFormat);
             if (!forms::decodeJpeg(pictures2x()[i].jpeg, bitmap)) {
                 state.SkipWithError("a 2x picture did not decode");
                 return;

@@ -114,13 +114,14 @@ private:
     {
         int tiles = 0, decoded = 0, most = 0;
         long long bitmapBytes = 0;
+        const long long pixelBytes = QImage::toPixelFormat(forms::kBitmapFormat).bitsPerPixel() / 8;
         for (int i = 0; i < m_pages.count(); ++i) {
             for (const forms::BoardTile *tile : tilesOf(m_pages.page(i))) {
                 ++tiles;
                 decoded += tile->isDecoded() ? 1 : 0;
                 most = std::max(most, tile->decodeCount());
-                // RGB32: four bytes a pixel.
-                bitmapBytes += tile->isDecoded() ? 4LL * tile->header()->width * tile->header()->height : 0;
+                bitmapBytes +=
+                    tile->isDecoded() ? pixelBytes * tile->header()->width * tile->header()->height : 0;
             }
         }
         std::printf("decodes %d %d %d\n", tiles, decoded, most);

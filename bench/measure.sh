@@ -129,7 +129,7 @@ table_decode() {
         "bare libjpeg-turbo jpeg_read_header" "$(us "$headers_raw")" "$(ratio "$headers" "$headers_raw")" "–"
     local r
     r=$(awk -v a="$tile" -v b="$raw" 'BEGIN { if (a != "" && b != "") print a / b }')
-    row "decode the $pictures pictures, tile path (decodeJpeg into RGB32)" "$(us "$tile")" \
+    row "decode the $pictures pictures, tile path (decodeJpeg into the tiles' 24-bit bitmaps)" "$(us "$tile")" \
         "bare libjpeg-turbo into packed RGB (JCS_RGB)" "$(us "$raw")" "$(ratio "$tile" "$raw")" \
         "≤ 1.2 ×: $(verdict "$r" "<=" 1.2)"
     row "  where it goes: bare libjpeg-turbo into BGRX, rows on 16-byte boundaries (a plain QImage's)" \

@@ -25,21 +25,22 @@ constexpr unsigned char kGuardByte = 0xa5;
     __builtin_trap();
 }
 
-// A bitmap laid out as newBitmap lays out a tile's (rows of a multiple of 16
+// A bitmap laid out as newBitmap lays one out (rows of a multiple of 16
 // bytes, starting 4 bytes past a 16-byte boundary), inside guard bytes.
 struct GuardedBitmap {
     std::vector<unsigned char> buffer;
     std::size_t start = 0, size = 0;
     QImage image;
 
-    GuardedBitmap(int width, int height)
+    GuardedBitmap(int width, int height, QImage::Format format = QImage::Format_RGB32)
     {
-        const std::size_t stride = (std::size_t(width) * 4 + 15) / 16 * 16;
+        const std::size_t pixelBytes = format == QImage::Format_RGB888 ? 3 : 4;
+        const std::size_t stride = (std::size_t(width) * pixelBytes + 15) / 16 * 16;
         size = stride * std::size_t(height);
         buffer.assign(kGuard + 16 + size + kGuard, kGuardByte);
         const auto base = reinterpret_cast<std::uintptr_t>(buffer.data()) + kGuard;
         start = std::size_t((base + 15) / 16 * 16 + 4 - reinterpret_cast<std::uintptr_t>(buffer.data()));
-        image = QImage(buffer.data() + start, width, height, qsizetype(stride), QImage::Format_RGB32);
+        image = QImage(buffer.data() + start, width, height, qsizetype(stride), format);
     }
     bool guardsIntact() const
     {
@@ -73,8 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(); // the decoder must write where the bitmap lies, not into a copy
     if (!guarded.guardsIntact())
         fail();
+    // The 24-bit bitmap a tile holds: decoded exactly when the 32-bit one is,
+    // and within its rows too.
+    GuardedBitmap packed(header->width, header->height, QImage::Format_RGB888);
+    if (forms::decodeJpeg(bytes, packed.image) != decoded || !packed.guardsIntact())
+        fail();
 
-    // The tile's own bitmap, as it paints it.
+    // A 32-bit bitmap from newBitmap.
     QImage tile = forms::newBitmap(header->width, header->height);
     if (tile.isNull())
         return 0;
@@ -98,6 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 fail();
     }
     if (tile != guarded.image)
+        fail();
+    // The same pixels in either layout.
+    if (packed.image.convertToFormat(QImage::Format_RGB32) != tile)
         fail();
 
     // A bitmap of any other size or format is refused before a pixel is written.

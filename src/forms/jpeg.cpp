@@ -51,6 +51,12 @@ void freeAligned(void *block)
 // The library writes pixels in the bitmap's own byte order: no second pass.
 constexpr J_COLOR_SPACE kRgb32Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
+// The bytes of a pixel in a bitmap the decoder can fill; 0 for any other format.
+int bytesPerPixel(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 ? 4 : format == QImage::Format_RGB888 ? 3 : 0;
+}
+
 // A decompressor over a memory buffer. Only plain data lives in the frames
 // that longjmp may cross.
 struct Decompressor {
@@ -84,7 +90,8 @@ bool readHeaderInto(Decompressor &d, JpegHeader &out)
     return true;
 }
 
-bool decodeInto(Decompressor &d, unsigned char *bits, std::size_t bytesPerLine, int width, int height)
+bool decodeInto(Decompressor &d, J_COLOR_SPACE order, unsigned char *bits, std::size_t bytesPerLine,
+                int width, int height)
 {
     if (setjmp(d.err.jump))
         return false;
@@ -92,7 +99,7 @@ bool decodeInto(Decompressor &d, unsigned char *bits, std::size_t bytesPerLine, 
         return false;
     if (int(d.cinfo.image_width) != width || int(d.cinfo.image_height) != height)
         return false;
-    d.cinfo.out_color_space = kRgb32Order;
+    d.cinfo.out_color_space = order;
     jpeg_start_decompress(&d.cinfo);
     while (d.cinfo.output_scanline < d.cinfo.output_height) {
         JSAMPROW row = bits + std::size_t(d.cinfo.output_scanline) * bytesPerLine;
@@ -104,17 +111,18 @@ bool decodeInto(Decompressor &d, unsigned char *bits, std::size_t bytesPerLine, 
 
 } // namespace
 
-QImage newBitmap(int width, int height)
+QImage newBitmap(int width, int height, QImage::Format format)
 {
-    if (width <= 0 || height <= 0)
+    const int pixelBytes = bytesPerPixel(format);
+    if (width <= 0 || height <= 0 || pixelBytes == 0)
         return {};
     constexpr std::size_t kAlign = 16, kOffset = 4;
-    const std::size_t stride = (std::size_t(width) * 4 + kAlign - 1) / kAlign * kAlign;
+    const std::size_t stride = (std::size_t(width) * std::size_t(pixelBytes) + kAlign - 1) / kAlign * kAlign;
     auto *block = static_cast<unsigned char *>(allocAligned(kAlign, stride * std::size_t(height) + kAlign));
     if (!block)
         return {};
     const QImageCleanupFunction release = [](void *b) { freeAligned(b); };
-    return QImage(block + kOffset, width, height, qsizetype(stride), QImage::Format_RGB32, release, block);
+    return QImage(block + kOffset, width, height, qsizetype(stride), format, release, block);
 }
 
 std::optional<JpegHeader> readJpegHeader(std::span<const std::byte> data)
@@ -130,10 +138,13 @@ std::optional<JpegHeader> readJpegHeader(std::span<const std::byte> data)
 
 bool decodeJpeg(std::span<const std::byte> data, QImage &image)
 {
-    if (data.empty() || image.isNull() || image.format() != QImage::Format_RGB32)
+    if (data.empty() || image.isNull() || bytesPerPixel(image.format()) == 0)
         return false;
+    // Packed RGB is the byte order of RGB888 on any machine.
+    const J_COLOR_SPACE order = image.format() == QImage::Format_RGB888 ? JCS_RGB : kRgb32Order;
     Decompressor d(data);
-    return decodeInto(d, image.bits(), std::size_t(image.bytesPerLine()), image.width(), image.height());
+    return decodeInto(d, order, image.bits(), std::size_t(image.bytesPerLine()), image.width(),
+                      image.height());
 }
 
 } // namespace forms

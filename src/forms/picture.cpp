@@ -47,14 +47,14 @@ const QImage &Picture::bitmap(qreal ratio)
         return m_bitmap;
     ++m_decodes;
     if (ratio > 1 && hasTwin()) {
-        m_bitmap = newBitmap(2 * m_header->width, 2 * m_header->height);
+        m_bitmap = newBitmap(2 * m_header->width, 2 * m_header->height, kBitmapFormat);
         if (decodeJpeg(m_jpeg2x, m_bitmap)) {
             m_bitmap.setDevicePixelRatio(2);
             return m_bitmap;
         }
     }
     // The designed picture, also when the twin turns out to be damaged.
-    m_bitmap = newBitmap(m_header->width, m_header->height);
+    m_bitmap = newBitmap(m_header->width, m_header->height, kBitmapFormat);
     if (!decodeJpeg(m_jpeg, m_bitmap))
         m_bitmap = QImage();
     return m_bitmap;

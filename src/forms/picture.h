@@ -15,6 +15,10 @@ class QPainter;
 
 namespace forms {
 
+// How a decoded picture is held: in 24 bits, a quarter less than in 32, and
+// drawn onto the window just as exactly and hardly slower.
+inline constexpr QImage::Format kBitmapFormat = QImage::Format_RGB888;
+
 // A JPEG at its designed pixel size and, for high-density screens, its twin
 // at twice that, both kept where their bytes already lie (they must outlive
 // the picture). Nothing is read until it is needed: the header when the
