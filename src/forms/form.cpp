@@ -121,6 +121,17 @@ Form::Form(Border border, QWidget *owner)
 {
     static const bool accessibleFormsInstalled = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleFormsInstalled);
+    // Text Qt lays out on its own (the boxes' first empty document, for one)
+    // then uses the face already loaded for the forms, not a second one.
+    // Menus are windows of their own and keep the font they had; the
+    // platform's fonts for other classes stay as they are.
+    static const bool windowFontIsDefault = [] {
+        const QFont menus = QApplication::font("QMenu");
+        QGuiApplication::setFont(windowFont());
+        QApplication::setFont(menus, "QMenu");
+        return true;
+    }();
+    Q_UNUSED(windowFontIsDefault);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(windowFont());

@@ -4,6 +4,7 @@
 #include "app/buildsettings.h"
 #include "catalogue/boards.h"
 #include "forms/application.h"
+#include "forms/form.h"
 #include "forms/imagelist.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
@@ -45,7 +46,22 @@ class TestMenu : public support::WindowTest
     QWindow *mainWindow() const { return m_window->handle(); }
     QAction *action(const char *name) const { return m_window->action(name); }
 
+    // What the drop-down menus were given before any window was made.
+    const QFont m_startingMenuFont = QApplication::font("QMenu");
+
 private slots:
+    // The window font is the default for text Qt lays out on its own; the
+    // drop-down menus, windows of their own, keep the font they had.
+    void menusKeepTheirFontWhileTheWindowFontIsTheDefault()
+    {
+        QCOMPARE(QFont().family(), forms::windowFont().family());
+        QCOMPARE(QFont().pixelSize(), forms::windowFont().pixelSize());
+        for (QAction *top : m_window->menuBar()->actions()) {
+            QVERIFY(top->menu());
+            QCOMPARE(top->menu()->font(), m_startingMenuFont);
+        }
+    }
+
     void menuShowsItsItemsInOrder()
     {
         QStringList names;
