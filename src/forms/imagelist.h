@@ -3,18 +3,21 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <memory>
+
 namespace forms {
 
 // A row of equally sized icons cut from one picture. Where the picture has a
 // twin at twice the size beside it (name@2x.png for name.png), every icon
-// holds both sizes, and a high-density screen draws the finer one.
+// holds both sizes, and a high-density screen draws the finer one. The twin
+// is decoded only when such a screen first asks for one of its icons.
 class ImageList
 {
 public:
     ImageList(const QString &stripFile, int iconSize);
 
     int count() const;
-    bool hasTwin() const { return !m_twin.isNull(); }
+    bool hasTwin() const { return m_twin != nullptr; }
     // A null icon outside 0..count()-1.
     QIcon icon(int index) const;
     // The icon at index, drawn from the one at disabledIndex where its
@@ -23,10 +26,12 @@ public:
     QIcon icon(int index, int disabledIndex) const;
 
 private:
-    void add(QIcon &icon, int index, QIcon::Mode mode) const;
+    // disabledIndex -1: the icon has no drawing of its own when disabled.
+    QIcon make(int index, int disabledIndex) const;
 
     QPixmap m_strip;
-    QPixmap m_twin;
+    // Null when there is no twin of exactly twice the size.
+    std::shared_ptr<class TwinStrip> m_twin;
     int m_size;
 };
 
