@@ -114,11 +114,13 @@ QString twinFile(const QString &file)
 QIcon iconWithTwin(const QString &file)
 {
     const QPixmap picture(file);
-    QIcon icon(picture);
-    const QPixmap twin(twinFile(file));
-    if (!picture.isNull() && twin.size() == 2 * picture.size())
-        icon.addPixmap(twin);
-    return icon;
+    const QString twin = twinFile(file);
+    if (picture.isNull() || QImageReader(twin).size() != 2 * picture.size())
+        return QIcon(picture);
+    auto *engine = new TwinIconEngine;
+    engine->add(picture, std::make_shared<TwinStrip>(twin), QRect(QPoint(), 2 * picture.size()),
+                QIcon::Normal);
+    return QIcon(engine);
 }
 
 ImageList::ImageList(const QString &stripFile, int iconSize) : m_strip(stripFile), m_size(iconSize)
