@@ -17,6 +17,7 @@ public:
     ImageList(const QString &stripFile, int iconSize);
 
     int count() const;
+    // Whether a twin of exactly twice the size is there, as far as its header shows.
     bool hasTwin() const { return m_twin != nullptr; }
     // A null icon outside 0..count()-1.
     QIcon icon(int index) const;

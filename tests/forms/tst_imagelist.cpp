@@ -124,6 +124,34 @@ private slots:
         QCOMPARE(shown(list.icon(2, 1), QIcon::Disabled, 1), expected(1, 1));
     }
 
+    // The twin is only read as far as its header at first; one that then
+    // fails to decode leaves every icon drawn from the 1x strip, at any ratio.
+    void aDamagedTwinLeavesTheDesignedIcons()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("damaged.png"));
+        QVERIFY(strip(1).save(file));
+        QByteArray twin;
+        QBuffer buffer(&twin);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && strip(2).save(&buffer, "PNG"));
+        // The header chunks stay whole; the compressed pixels become noise.
+        const qsizetype pixels = twin.indexOf("IDAT");
+        QVERIFY(pixels > 0);
+        for (qsizetype i = pixels + 4; i < twin.size() - 12; ++i)
+            twin[i] = char(0xa5);
+        QFile out(forms::twinFile(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(twin);
+        out.close();
+
+        const forms::ImageList list(file, kSize);
+        QVERIFY(list.hasTwin());
+        for (qreal ratio : {2.0, 1.0}) {
+            const QImage image = list.icon(1).pixmap(QSize(kSize, kSize), ratio).toImage();
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.pixel(image.width() / 2, image.height() / 2), kColours[1]);
+        }
+    }
+
     void twinFileNames_data()
     {
         QTest::addColumn<QString>("file");
