@@ -121,17 +121,6 @@ Form::Form(Border border, QWidget *owner)
 {
     static const bool accessibleFormsInstalled = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleFormsInstalled);
-    // Text Qt lays out on its own (the boxes' first empty document, for one)
-    // then uses the face already loaded for the forms, not a second one.
-    // Menus are windows of their own and keep the font they had; the
-    // platform's fonts for other classes stay as they are.
-    static const bool windowFontIsDefault = [] {
-        const QFont menus = QApplication::font("QMenu");
-        QGuiApplication::setFont(windowFont());
-        QApplication::setFont(menus, "QMenu");
-        return true;
-    }();
-    Q_UNUSED(windowFontIsDefault);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(windowFont());
@@ -318,11 +307,21 @@ QString installedFace(const QString &family)
     return family;
 }
 
+const QString kWindowFace = QStringLiteral("MS Sans Serif");
+
+// What windowFont() asks for: the designed face until installFontSubstitutes()
+// has found what stands in for it, once, rather than on every call.
+QString &windowFace()
+{
+    static QString face = kWindowFace;
+    return face;
+}
+
 } // namespace
 
 QFont windowFont()
 {
-    QFont font(installedFace(QStringLiteral("MS Sans Serif")));
+    QFont font(windowFace());
     font.setPixelSize(11);
     // Full hinting keeps the stand-ins as narrow and crisp as the bitmap face
     // the layouts were designed with: labels fit their places to the pixel.
@@ -343,8 +342,16 @@ void substituteFace(const QString &face, const QString &windowsFace, const QStri
 
 void installFontSubstitutes()
 {
-    substituteFace(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+    substituteFace(kWindowFace, QStringLiteral("Microsoft Sans Serif"),
                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    windowFace() = installedFace(kWindowFace);
+    // Text Qt lays out on its own (the boxes' first empty document, for one)
+    // then uses the face loaded for the forms, not a second one. Menus are
+    // windows of their own and keep the font they had; the platform's fonts
+    // for other classes stay as they are.
+    const QFont menus = QApplication::font("QMenu");
+    QGuiApplication::setFont(windowFont());
+    QApplication::setFont(menus, "QMenu");
 }
 
 } // namespace forms

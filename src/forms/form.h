@@ -71,7 +71,9 @@ QFont windowFont();
 // on Windows its nearest face there, then the stand-ins that Linux has.
 void substituteFace(const QString &face, const QString &windowsFace, const QStringList &standIns);
 
-// Registers stand-ins for the window font.
+// Registers stand-ins for the window font, settles which face windowFont()
+// asks for, and makes it the application's default font. Before any control
+// asks for the window font.
 void installFontSubstitutes();
 
 } // namespace forms
