@@ -55,27 +55,26 @@ measure_startup() {
     done
 }
 
-measure_memory() {
-    local env=$1 p _
-    : >"$OUT/memory-$env.txt"
+# sample_programs ENV FLAG FILE PROGRAM: SAMPLES runs of the floor, the bare
+# window and the start-up with FLAG, each one's output through the awk PROGRAM
+# (which knows the program's name as p) into FILE.
+sample_programs() {
+    local env=$1 flag=$2 file=$3 keep=$4 p _
+    : >"$file"
     for _ in $(seq "$SAMPLES"); do
         for p in floor window startup; do
-            in_env "$env" "$BUILD/bench/bench_$p" --memory 2>/dev/null |
-                awk -v p="$p" '$1 == "memory" { print p, $2 }' >>"$OUT/memory-$env.txt"
+            in_env "$env" "$BUILD/bench/bench_$p" "$flag" 2>/dev/null | awk -v p="$p" "$keep" >>"$file"
         done
     done
 }
 
+measure_memory() {
+    sample_programs "$1" --memory "$OUT/memory-$1.txt" '$1 == "memory" { print p, $2 }'
+}
+
 # Where a start-up's time goes: each program's own phases, from main() on.
 measure_phases() {
-    local env=$1 p _
-    : >"$OUT/phases-$env.txt"
-    for _ in $(seq "$SAMPLES"); do
-        for p in floor window startup; do
-            in_env "$env" "$BUILD/bench/bench_$p" --phases 2>/dev/null |
-                awk -v p="$p" '$1 == "phase" { print p, $2, $3 / 1e9 }' >>"$OUT/phases-$env.txt"
-        done
-    done
+    sample_programs "$1" --phases "$OUT/phases-$1.txt" '$1 == "phase" { print p, $2, $3 / 1e9 }'
 }
 
 # Every page shown once, then again: from a start on page 1 (pages 2-8 fresh)
