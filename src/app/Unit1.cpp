@@ -66,7 +66,12 @@ std::vector<forms::FoundRow> signsFound(const QString &text)
 
 std::span<const std::byte> signPicture(int tile, int scale)
 {
-    return forms::resourceBytes(QStringLiteral(":/signs/%1%2.jpg")
+    const catalogue::Entry *entry = catalogue::entryOf(tile);
+    if (!entry)
+        return {};
+    // Each page's pictures lie together, in their section's folder.
+    return forms::resourceBytes(QStringLiteral(":/signs/%1/%2%3.jpg")
+                                    .arg(entry->section)
                                     .arg(tile, 3, 10, QLatin1Char('0'))
                                     .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
 }

@@ -4,6 +4,7 @@
 // they were given, the others ask for a ratio outright.
 
 #include "catalogue/boards.h"
+#include "catalogue/catalogue.h"
 #include "forms/board.h"
 #include "forms/imagelist.h"
 #include "forms/pagecontrol.h"
@@ -246,7 +247,9 @@ private slots:
         QImage shown = t->board()->grab(t->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), (QSizeF(t->size()) * ratio).toSize());
         shown.setDevicePixelRatio(1);
-        const QString name = QStringLiteral(":/signs/%1").arg(tile, 3, 10, QLatin1Char('0'));
+        const QString name = QStringLiteral(":/signs/%1/%2")
+                                 .arg(catalogue::entryOf(tile)->section)
+                                 .arg(tile, 3, 10, QLatin1Char('0'));
         if (ratio == 1 || ratio == 2) {
             QCOMPARE(shown, decoded(resource(
                                 name + (ratio == 1 ? QStringLiteral(".jpg") : QStringLiteral("@2x.jpg")))));

@@ -137,6 +137,25 @@ private slots:
         QCOMPARE(labels.back(), lastLabel);
     }
 
+    // The build keeps each page's pictures together by the list in
+    // pages.cmake; a tile it puts with the wrong page costs memory unseen.
+    void buildGroupsPicturesByPage()
+    {
+        const QStringList ranges = QStringLiteral(LADEVIR_PAGE_TILES).split(u' ');
+        QCOMPARE(ranges.size(), kSectionCount);
+        for (int section = 1; section <= kSectionCount; ++section) {
+            const QStringList ends = ranges[section - 1].split(u'-');
+            QCOMPARE(ends.size(), 2);
+            const int first = ends[0].toInt();
+            const int last = ends[1].toInt();
+            for (int t = 1; t <= kTileCount; ++t) {
+                const bool listed = t >= first && t <= last;
+                QVERIFY2(listed == (entryOf(t)->section == section),
+                         qPrintable(QStringLiteral("tile %1, section %2").arg(t).arg(section)));
+            }
+        }
+    }
+
     void sectionsTileTheWholeCatalogue()
     {
         QCOMPARE(int(sections().size()), kSectionCount);
