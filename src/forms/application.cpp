@@ -1,6 +1,7 @@
 #include "forms/application.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,14 +157,46 @@ std::unique_ptr<QApplication> startApplication(const char *programName, const Id
     return app;
 }
 
+namespace {
+
+// Qt's texts are wanted only once one of its standard menus or dialogs
+// opens, which many runs never do; so the file is read on the first text
+// asked for. The file is read by a translator of its own, never installed,
+// so that reading it posts no language change to every window.
+class QtTranslations final : public QTranslator
+{
+public:
+    QtTranslations(QString file, QObject *parent) : QTranslator(parent), m_file(std::move(file)) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        // Installing asks at once which way the language reads, and Russian
+        // reads left to right: no reason to read the file yet.
+        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return QStringLiteral("LTR");
+        // Texts may be asked for from any thread. A file that does not load
+        // leaves Qt's own English texts, as no file would.
+        std::call_once(m_read, [this] { static_cast<void>(m_texts.load(m_file)); });
+        return m_texts.translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    QString m_file;
+    mutable std::once_flag m_read;
+    mutable QTranslator m_texts;
+};
+
+} // namespace
+
 bool installQtTranslations()
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
+    const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm");
+    if (!QFileInfo::exists(file))
         return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    return QCoreApplication::installTranslator(new QtTranslations(file, QCoreApplication::instance()));
 }
 
 } // namespace forms

@@ -27,7 +27,8 @@ std::unique_ptr<QApplication> startApplication(const char *programName, const Id
 
 // Loads Qt's own Russian texts (its standard menus and dialogs), whatever
 // the desktop's language: the whole program speaks Russian. False if the
-// translations are not installed.
+// translations are not installed. The file is read when Qt first asks
+// for a text, not before.
 bool installQtTranslations();
 
 } // namespace forms

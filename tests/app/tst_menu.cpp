@@ -311,10 +311,22 @@ private slots:
         QCOMPARE(box->textCursor().position(), 4); // the repeats reached no box either
     }
 
-    // Qt's own texts in Russian: the box's context menu, for one.
+    // Qt's own texts in Russian: the box's context menu, for one. Their file
+    // is read only once the first of them is wanted, not at start.
     void standardMenusAreInRussian()
     {
+#ifdef Q_OS_LINUX
+        // Qt maps a translation file while it holds its texts.
+        const auto textsRead = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/qtbase_ru.qm");
+        };
+        QVERIFY(!textsRead());
+#endif
         QVERIFY(forms::installQtTranslations());
+#ifdef Q_OS_LINUX
+        QVERIFY2(!textsRead(), "read before any text was wanted");
+#endif
         std::unique_ptr<QMenu> menu(m_window->box(1)->createStandardContextMenu());
         QStringList texts;
         for (QAction *a : menu->actions())
@@ -323,6 +335,9 @@ private slots:
         QVERIFY2(texts.size() >= 2, qPrintable(texts.join('|')));
         for (const QString &text : texts)
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), qPrintable(text));
+#ifdef Q_OS_LINUX
+        QVERIFY(textsRead());
+#endif
     }
 };
 
