@@ -280,6 +280,18 @@ start_xvfb 1280x1024x24
 XVFB_DISPLAY=$DISPLAY
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
+# A program just linked sits in the page cache as the linker wrote it, and
+# its first starts map its pages in other pieces than later ones do. Read
+# afresh from disk, as after a reboot, and started once, the programs'
+# resident sizes are then the same from run to run.
+for p in floor window startup decode; do
+    sync "$BUILD/bench/bench_$p"
+    dd if="$BUILD/bench/bench_$p" iflag=nocache count=0 status=none
+done
+for p in floor window startup; do
+    QT_QPA_PLATFORM=offscreen "$BUILD/bench/bench_$p" >/dev/null 2>&1
+done
+
 echo "decoding ..." >&2
 measure_decode
 for env in offscreen xvfb; do
