@@ -177,8 +177,9 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
         forms::BoardTile *tile = board->addTile([n = place.tile](int scale) { return signPicture(n, scale); },
                                                 {place.left, place.top});
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
-        tile->setAccessibleName(
-            QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(place.tile)->figure)));
+        tile->setAccessibleName([n = place.tile] {
+            return QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(n)->figure));
+        });
     }
     // A click names the tile by its place in the order they went on.
     connect(board, &forms::Board::tileClicked, this,

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -42,9 +43,15 @@ public:
     // 2 once the twin for a high-density screen is decoded, 1 for the designed picture.
     int decodedScale() const { return m_picture.decodedScale(); }
 
-    // What a screen reader says of the tile.
-    QString accessibleName() const { return m_accessibleName; }
-    void setAccessibleName(const QString &name) { m_accessibleName = name; }
+    // What a screen reader says of the tile. Given as a look-up, it is made
+    // only when a screen reader asks, not for every tile at start.
+    using NameSource = std::function<QString()>;
+    QString accessibleName() const { return m_accessibleName ? m_accessibleName() : QString(); }
+    void setAccessibleName(const QString &name)
+    {
+        m_accessibleName = [name] { return name; };
+    }
+    void setAccessibleName(NameSource name) { m_accessibleName = std::move(name); }
 
 signals:
     // A click, Enter or Space on the focused tile, or the screen reader's press.
@@ -56,7 +63,7 @@ private:
 
     QPoint m_pos;
     Picture m_picture;
-    QString m_accessibleName;
+    NameSource m_accessibleName;
 };
 
 // Static text in the board's font, sized to its text, on the button face;

@@ -446,9 +446,15 @@ private slots:
         Shown s;
         forms::BoardTile *a = s.add(QSize(40, 40), {0, 0}, "A");
         a->setAccessibleName(QStringLiteral("(Рис. 1.1) Железнодорожный переезд"));
-        s.add(QSize(40, 40), {60, 0}, "B")->setAccessibleName(QStringLiteral("(Рис. 1.2) Переезд"));
+        // A name given as a look-up is made when a screen reader asks for it.
+        int namesMade = 0;
+        s.add(QSize(40, 40), {60, 0}, "B")->setAccessibleName([&] {
+            ++namesMade;
+            return QStringLiteral("(Рис. 1.2) Переезд");
+        });
         s.board->addLabel(QStringLiteral("Рис 1.1"), {8, 42})->setObjectName("L");
         QVERIFY(s.show());
+        QCOMPARE(namesMade, 0);
         QSignalSpy clicksOfA(a, &forms::BoardTile::clicked);
 
         QAccessibleInterface *board = QAccessible::queryAccessibleInterface(s.board);
@@ -470,6 +476,9 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicksOfA.size(), 1);
+
+        QCOMPARE(board->child(1)->text(QAccessible::Name), QStringLiteral("(Рис. 1.2) Переезд"));
+        QCOMPARE(namesMade, 1);
 
         QAccessibleInterface *label = board->child(2);
         QCOMPARE(label->role(), QAccessible::StaticText);
