@@ -184,6 +184,13 @@ BoardTile::BoardTile(Board *board, Picture picture, QPoint pos)
     : BoardItem(board), m_pos(pos), m_picture(std::move(picture))
 {}
 
+const Picture &BoardTile::settled() const
+{
+    if (const Board *b = board())
+        b->m_decoding.finish();
+    return m_picture;
+}
+
 BoardLabel::BoardLabel(Board *board, const QString &text, QPoint pos)
     : BoardItem(board), m_pos(pos), m_text(text)
 {}
@@ -356,6 +363,8 @@ bool Board::event(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         m_labelsMeasured = false;
+    else if (event->type() == QEvent::Show)
+        startDecoding();
     else if (event->type() == QEvent::Leave && m_handCursor) {
         m_handCursor = false;
         unsetCursor();
@@ -363,17 +372,31 @@ bool Board::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void Board::startDecoding()
+{
+    // A page's pictures are decoded as it is shown, while the window goes on
+    // to its first paint: a board that is never shown decodes none.
+    std::vector<Picture *> undecoded;
+    for (BoardTile *tile : m_tiles) {
+        if (tile->m_picture.awaitsDecoding())
+            undecoded.push_back(&tile->m_picture);
+    }
+    m_decoding.start(std::move(undecoded), devicePixelRatioF());
+}
+
 void Board::paintEvent(QPaintEvent *event)
 {
     const QRegion &region = event->region();
     QPainter painter(this);
-    // A page's first paint decodes all its pictures: side by side, before any is drawn.
+    // Whatever the show began is finished first; a paint with no show
+    // before it decodes its pictures itself, side by side, before any is drawn.
+    m_decoding.finish();
     std::vector<Picture *> undecoded;
     for (BoardTile *tile : m_tiles) {
         if (tile->m_picture.awaitsDecoding() && region.intersects(tile->geometry()))
             undecoded.push_back(&tile->m_picture);
     }
-    decodeTogether(undecoded, painter.device()->devicePixelRatioF());
+    decodeTogether(std::move(undecoded), painter.device()->devicePixelRatioF());
     for (BoardTile *tile : m_tiles) {
         const QRect r = tile->geometry();
         if (!region.intersects(r))

@@ -38,10 +38,10 @@ public:
     QRect geometry() const override { return {m_pos, m_picture.size()}; }
 
     const std::optional<JpegHeader> &header() const { return m_picture.header(); }
-    bool isDecoded() const { return m_picture.isDecoded(); }
-    int decodeCount() const { return m_picture.decodeCount(); }
+    bool isDecoded() const { return settled().isDecoded(); }
+    int decodeCount() const { return settled().decodeCount(); }
     // 2 once the twin for a high-density screen is decoded, 1 for the designed picture.
-    int decodedScale() const { return m_picture.decodedScale(); }
+    int decodedScale() const { return settled().decodedScale(); }
 
     // What a screen reader says of the tile. Given as a look-up, it is made
     // only when a screen reader asks, not for every tile at start.
@@ -60,6 +60,8 @@ signals:
 private:
     friend class Board;
     BoardTile(Board *board, Picture picture, QPoint pos);
+    // The picture, once the decoding its board may have begun has ended.
+    const Picture &settled() const;
 
     QPoint m_pos;
     Picture m_picture;
@@ -88,6 +90,8 @@ private:
 // order they were added, a later one over an earlier one, and every label
 // over the tiles. A click goes to what lies on top. From the keyboard it is
 // one focus stop whose arrow keys move a focus frame from tile to tile.
+// Showing it starts decoding its pictures on helper threads, each once, so
+// that they are ready by its first paint.
 class Board : public QWidget
 {
     Q_OBJECT
@@ -136,6 +140,9 @@ protected:
 
 private:
     friend class BoardLabel;
+    friend class BoardTile;
+    // Hands the pictures not decoded yet to helper threads, to be ready by the first paint.
+    void startDecoding();
     void measureLabels() const;
     // The nearest tile from the current one in the direction of an arrow key.
     BoardTile *neighbour(Qt::Key arrow) const;
@@ -149,6 +156,7 @@ private:
     bool m_keyboardCues = false;
     bool m_handCursor = false;
     mutable bool m_labelsMeasured = false;
+    mutable DecodeBatch m_decoding;
 };
 
 } // namespace forms

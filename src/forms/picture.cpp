@@ -1,11 +1,9 @@
 #include "forms/picture.h"
 
 #include <QPainter>
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 
 namespace forms {
 
@@ -60,30 +58,52 @@ const QImage &Picture::bitmap(qreal ratio)
     return m_bitmap;
 }
 
-void decodeTogether(std::span<Picture *const> pictures, qreal ratio)
+void DecodeBatch::start(std::vector<Picture *> pictures, qreal ratio)
 {
+    finish();
     // A helper thread is worth its start only for a handful of pictures; a
-    // page's first paint has dozens, a repaint or a small board hardly any.
+    // page shown for the first time has dozens, a repaint or a small board hardly any.
     constexpr std::size_t kPerHelper = 8;
     constexpr int kMostHelpers = 3;
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < pictures.size();)
-            pictures[i]->bitmap(ratio);
-    };
+    m_pictures = std::move(pictures);
+    m_ratio = ratio;
+    m_next = 0;
     const int wanted =
-        std::min({kMostHelpers, QThread::idealThreadCount() - 1, int(pictures.size() / kPerHelper)});
-    QSemaphore finished;
-    int helpers = 0;
+        std::min({kMostHelpers, QThread::idealThreadCount() - 1, int(m_pictures.size() / kPerHelper)});
     for (int i = 0; i < wanted; ++i) {
-        if (QThreadPool::globalInstance()->tryStart([&] {
-                work();
-                finished.release();
+        if (QThreadPool::globalInstance()->tryStart([this] {
+                decodeNext();
+                m_helpersDone.release();
             }))
-            ++helpers;
+            ++m_helpers;
     }
-    work();
-    finished.acquire(helpers);
+}
+
+void DecodeBatch::decodeNext()
+{
+    for (std::size_t i; (i = m_next.fetch_add(1)) < m_pictures.size();)
+        m_pictures[i]->bitmap(m_ratio);
+}
+
+DecodeBatch::~DecodeBatch()
+{
+    m_next = m_pictures.size();
+    finish();
+}
+
+void DecodeBatch::finish()
+{
+    decodeNext();
+    m_helpersDone.acquire(m_helpers);
+    m_helpers = 0;
+    m_pictures.clear();
+}
+
+void decodeTogether(std::vector<Picture *> pictures, qreal ratio)
+{
+    DecodeBatch batch;
+    batch.start(std::move(pictures), ratio);
+    batch.finish();
 }
 
 bool Picture::paint(QPainter &painter, QPoint at)

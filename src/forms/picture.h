@@ -4,12 +4,15 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSemaphore>
 #include <QSize>
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QPainter;
 
@@ -75,10 +78,36 @@ private:
     int m_decodes = 0;
 };
 
-// Decodes the pictures for `ratio`, each at most once as bitmap() does:
-// several at a time on the application's thread pool when there are enough
-// of them to repay it. Each picture must be in the list once, and no other
-// thread may touch them meanwhile.
-void decodeTogether(std::span<Picture *const> pictures, qreal ratio);
+// Decodes pictures for `ratio`, each at most once as bitmap() does: several
+// at a time on the application's thread pool when there are enough of them
+// to repay it. start() hands them to helper threads and returns at once, so
+// that the caller goes on meanwhile; finish() decodes what no helper has
+// taken yet and waits for the helpers. Each picture must be in the list
+// once, and until finish() returns nothing else may decode or draw them.
+class DecodeBatch
+{
+public:
+    DecodeBatch() = default;
+    DecodeBatch(const DecodeBatch &) = delete;
+    DecodeBatch &operator=(const DecodeBatch &) = delete;
+    // Waits for the helpers; what none of them has begun is left undecoded.
+    ~DecodeBatch();
+
+    // Finishes the batch before, if one is still running.
+    void start(std::vector<Picture *> pictures, qreal ratio);
+    void finish();
+
+private:
+    void decodeNext();
+
+    std::vector<Picture *> m_pictures;
+    qreal m_ratio = 1;
+    std::atomic<std::size_t> m_next{0};
+    QSemaphore m_helpersDone;
+    int m_helpers = 0;
+};
+
+// A batch started and finished at once.
+void decodeTogether(std::vector<Picture *> pictures, qreal ratio);
 
 } // namespace forms

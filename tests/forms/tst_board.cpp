@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // A picture with some structure, so that every part of the decoder runs.
@@ -41,10 +43,10 @@ std::span<const std::byte> view(const QByteArray &bytes)
 
 // A board on a page of its own, with the focus elsewhere to begin with.
 struct Shown {
+    std::vector<QByteArray> pictures; // first in, last out: the board reads them until it is gone
     QWidget page;
     QWidget *before = new QWidget(&page);
     forms::Board *board = new forms::Board(&page);
-    std::vector<QByteArray> pictures;
 
     Shown()
     {
@@ -174,6 +176,34 @@ private slots:
 
     // A tile asks where its picture lies only once its size or picture is
     // needed, and for the twin only when a high-density paint wants it.
+
+    // Showing a board hands its pictures to helper threads at once. Hidden
+    // or closed before its first paint, it must neither decode a picture
+    // twice nor leave a helper at work on tiles that are gone.
+    void hiddenOrClosedBeforeItsFirstPaint_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("hidden, shown again") << false;
+        QTest::newRow("closed") << true;
+    }
+    void hiddenOrClosedBeforeItsFirstPaint()
+    {
+        QFETCH(bool, closed);
+        auto s = std::make_unique<Shown>();
+        const QByteArray bytes = encode(pattern(40, 40), true);
+        for (int i = 0; i < 48; ++i)
+            s->add(bytes, {(i % 8) * 36, (i / 8) * 32});
+        s->page.show(); // no event is handled before the next line: nothing is painted yet
+        if (closed) {
+            s.reset();
+            return;
+        }
+        s->page.hide();
+        QVERIFY(s->show());
+        s->grab();
+        for (const forms::BoardTile *tile : s->board->tiles())
+            QCOMPARE(tile->decodeCount(), 1);
+    }
     void picturesAreLookedUpOnFirstNeed()
     {
         Shown s;
