@@ -69,7 +69,7 @@ sample_programs() {
 }
 
 measure_memory() {
-    sample_programs "$1" --memory "$OUT/memory-$1.txt" '$1 == "memory" { print p, $2 }'
+    sample_programs "$1" --memory "$OUT/memory-$1.txt" '$1 == "memory" { print p, $2, $4, $5 }'
 }
 
 # Where a start-up's time goes: each program's own phases, from main() on.
@@ -223,6 +223,22 @@ table_memory() {
     d=$(awk -v a="$all" -v b="$w" 'BEGIN { if (a != "" && b != "") print (a - b) / 1024 }')
     row "peak memory after every page has been shown, $env" "$(mb "$all")" "bare window" "$(mb "$w")" \
         "$(plus_mb "$all" "$w")" "≤ +5 MB: $(verdict "$d" "<=" 5)"
+    memory_split "$env" "own memory (heap, stacks, bitmaps, the window's pixels)" 3
+    memory_split "$env" "pages of mapped files (code, fonts, the program's pictures), shared with other processes" 4
+}
+
+# memory_split ENV WHAT COLUMN: the resident memory of one kind, at the
+# first frame and after every page. The peak is at the frame measured, so
+# what is resident then is what the peak is made of.
+memory_split() {
+    local env=$1 what=$2 col=$3 first all window
+    first=$(awk -v c="$col" '$1 == "startup" { print $c }' "$OUT/memory-$env.txt" | median)
+    window=$(awk -v c="$col" '$1 == "window" { print $c }' "$OUT/memory-$env.txt" | median)
+    all=$(awk -v c="$((col + 2))" '$2 == "memory" { print $c }' "$OUT/pages-$env.txt" | median)
+    row "  where it goes: $what, at first frame, $env" "$(mb "$first")" "bare window" "$(mb "$window")" \
+        "$(plus_mb "$first" "$window")" "–"
+    row "  where it goes: $what, after every page, $env" "$(mb "$all")" "bare window" "$(mb "$window")" \
+        "$(plus_mb "$all" "$window")" "–"
 }
 
 table_pages() {

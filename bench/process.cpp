@@ -15,6 +15,7 @@ namespace bench {
 Memory memoryNow()
 {
     Memory m;
+    long anon = 0;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         long value = 0;
@@ -22,6 +23,12 @@ Memory memoryNow()
             m.rssKb = value;
         else if (std::sscanf(line.c_str(), "VmHWM: %ld", &value) == 1)
             m.hwmKb = value;
+        else if (std::sscanf(line.c_str(), "RssAnon: %ld", &value) == 1)
+            m.anonKb = anon += value;
+        else if (std::sscanf(line.c_str(), "RssShmem: %ld", &value) == 1)
+            m.anonKb = anon += value;
+        else if (std::sscanf(line.c_str(), "RssFile: %ld", &value) == 1)
+            m.fileKb = value;
     }
     return m;
 }
@@ -29,7 +36,7 @@ Memory memoryNow()
 void printMemory(std::FILE *to)
 {
     const Memory m = memoryNow();
-    std::fprintf(to, "memory %ld %ld\n", m.hwmKb, m.rssKb);
+    std::fprintf(to, "memory %ld %ld %ld %ld\n", m.hwmKb, m.rssKb, m.anonKb, m.fileKb);
     std::fflush(to);
 }
 

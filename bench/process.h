@@ -4,15 +4,21 @@
 
 namespace bench {
 
-// The process's resident memory now and at its peak, in kilobytes.
+// The process's resident memory now and at its peak, in kilobytes; and what
+// is resident now, in two parts: the process's own (heap, stacks, bitmaps,
+// the window's pixels shared with the X server), and pages of the files it
+// maps (code, fonts, embedded pictures), which other processes mapping the
+// same files share and which the kernel may drop and read again at will.
 struct Memory {
     long rssKb = -1;
     long hwmKb = -1;
+    long anonKb = -1;
+    long fileKb = -1;
 };
 
 Memory memoryNow();
 
-// One line, "memory <peak kB> <now kB>", for ./dev bench to read.
+// One line, "memory <peak kB> <now kB> <own kB> <in files kB>", for ./dev bench to read.
 void printMemory(std::FILE *to = stdout);
 
 // Where the resident memory lies, summed by what is mapped (a file, or
