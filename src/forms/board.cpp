@@ -375,7 +375,9 @@ bool Board::event(QEvent *event)
 void Board::startDecoding()
 {
     // A page's pictures are decoded as it is shown, while the window goes on
-    // to its first paint: a board that is never shown decodes none.
+    // to its first paint: a board that is never shown decodes none. What an
+    // earlier show began is finished before asking what is left.
+    m_decoding.finish();
     std::vector<Picture *> undecoded;
     for (BoardTile *tile : m_tiles) {
         if (tile->m_picture.awaitsDecoding())
