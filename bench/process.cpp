@@ -15,7 +15,7 @@ namespace bench {
 Memory memoryNow()
 {
     Memory m;
-    long anon = 0;
+    long anon = 0, shmem = 0;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         long value = 0;
@@ -24,12 +24,14 @@ Memory memoryNow()
         else if (std::sscanf(line.c_str(), "VmHWM: %ld", &value) == 1)
             m.hwmKb = value;
         else if (std::sscanf(line.c_str(), "RssAnon: %ld", &value) == 1)
-            m.anonKb = anon += value;
+            anon = value;
         else if (std::sscanf(line.c_str(), "RssShmem: %ld", &value) == 1)
-            m.anonKb = anon += value;
+            shmem = value;
         else if (std::sscanf(line.c_str(), "RssFile: %ld", &value) == 1)
             m.fileKb = value;
     }
+    // The window's pixels lie in memory shared with the X server: the program's own all the same.
+    m.anonKb = anon + shmem;
     return m;
 }
 
