@@ -1,10 +1,16 @@
 # Each layer includes only itself and the layers below it. Our includes name
 # their layer ("forms/memo.h", "core/canvas.h"), which is what this reads;
 # angle-bracket includes are Qt's, the standard library's and libjpeg's.
-#   cmake -P tools/layers.cmake
-# The test suite runs it, and so does every build of the generator.
+#   cmake -P tools/layers.cmake [-DROOT=DIR]
+# Every build runs it before compiling (a wrong include fails the build),
+# again whenever a file of src/ or tools/signgen/ changes; ROOT, a tree of
+# the same shape, is for the suite's check that it catches one.
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+if(DEFINED ROOT)
+    get_filename_component(root "${ROOT}" ABSOLUTE)
+else()
+    get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
 
 # The program: the catalogue stands on nothing, not even Qt; forms on Qt alone.
 set(src_catalogue catalogue)

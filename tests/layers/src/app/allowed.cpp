@@ -1,0 +1,3 @@
+// Right: the app stands on both layers below it.
+#include "catalogue/table.h"
+#include "forms/control.h"

@@ -1,0 +1,2 @@
+// Wrong: forms knows nothing of the windows.
+#include "app/Unit1.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Right: rows draw with the engine.
+#include "core/canvas.h"
