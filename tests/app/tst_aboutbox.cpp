@@ -322,7 +322,7 @@ private slots:
     void boxPicture()
     {
         forms::PictureTile *image = m_window->inAbout<forms::PictureTile>(QStringLiteral("Image1"));
-        QCOMPARE(image->objectName(), QStringLiteral("Image1"));
+        QCOMPARE(m_window->about()->findChildren<forms::PictureTile *>(), {image});
         QVERIFY(image->header());
         QCOMPARE(QSize(image->header()->width, image->header()->height), QSize(170, 239));
         QVERIFY(image->header()->progressive);
@@ -347,7 +347,8 @@ private slots:
     void okButton()
     {
         QPushButton *ok = m_window->okButton();
-        QCOMPARE(ok->objectName(), QStringLiteral("BitBtn1"));
+        // The only button, so the only control that takes the focus.
+        QCOMPARE(m_window->about()->findChildren<QAbstractButton *>(), {ok});
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
         QCOMPARE(ok->geometry(), QRect(392, 224, 75, 25));
         QCOMPARE(ok->font(), forms::windowFont());

@@ -184,11 +184,8 @@ private slots:
 
     void labelsArePlainTextByTheirFigure()
     {
-        int count = 0;
         for (int n = 1; n <= catalogue::kLabelCount; ++n) {
             forms::BoardLabel *label = m_window->label(n);
-            QVERIFY2(label, qPrintable(QString::number(n)));
-            ++count;
             const catalogue::Label &l = *catalogue::labelOf(n);
             QCOMPARE(label->text(), QString::fromStdString(catalogue::labelText(l)));
             QCOMPARE(label->board(), m_window->board(l.section));
@@ -202,7 +199,6 @@ private slots:
                     near = true;
             QVERIFY2(near, qPrintable(label->text()));
         }
-        QCOMPARE(count, catalogue::kLabelCount);
     }
 
     void boardsKeepInsideTheirAreaAndOverlapOnlyAsDesigned()

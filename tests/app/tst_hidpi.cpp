@@ -237,7 +237,6 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         forms::BoardTile *t = window.tile(tile);
-        QVERIFY(t);
         const catalogue::Place *place = catalogue::placeOf(tile);
         QCOMPARE(t->geometry(), QRect(place->left, place->top, place->width, place->height));
         const qreal ratio = t->board()->devicePixelRatioF();

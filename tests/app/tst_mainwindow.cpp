@@ -28,7 +28,6 @@ private slots:
     {
         for (int n = 1; n <= 8; ++n) {
             forms::Memo *box = m_window->memo(n);
-            QVERIFY2(box, qPrintable(QStringLiteral("Memo%1").arg(n)));
             QCOMPARE(box->lines(), kPrompt);
             QCOMPARE(box->toPlainText(), QStringLiteral("Описание знака!!!\n"));
         }

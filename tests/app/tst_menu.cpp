@@ -99,7 +99,6 @@ private slots:
         QFETCH(QString, shortcut);
         QFETCH(QString, accessKey);
         QAction *a = m_window->find<QAction>(item);
-        QVERIFY(a);
         QCOMPARE(a->isSeparator(), item == QLatin1String("N8"));
         QCOMPARE(QString(a->text()).remove(QLatin1Char('&')), caption);
         QCOMPARE(QKeySequence::mnemonic(a->text()).toString(), accessKey);

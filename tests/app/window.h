@@ -44,22 +44,29 @@ public:
 
     // The main window's own controls, by name: the about box's live in its
     // object tree too, under names of their own (Image1 and Label1 among them).
+    // A control that is not there ends the test naming it, rather than as a
+    // null pointer somewhere later.
     template <typename T> T *find(const QString &name) const
     {
         for (T *found : form()->findChildren<T *>(name))
             if (!inAbout(found))
                 return found;
-        return nullptr;
+        return missing<T>(name, "the main window");
     }
-    template <typename T> T *inAbout(const QString &name) const { return about()->findChild<T *>(name); }
+    template <typename T> T *inAbout(const QString &name) const
+    {
+        if (T *found = about()->findChild<T *>(name))
+            return found;
+        return missing<T>(name, "the about box");
+    }
 
     forms::PageControl *pages() const { return find<forms::PageControl>(QStringLiteral("PageControl1")); }
     QMenuBar *menuBar() const { return find<QMenuBar>(QStringLiteral("MainMenu1")); }
     QAction *action(const char *name) const { return find<QAction>(QLatin1String(name)); }
     // Section N's page, TabSheetN, and what lies on it.
     QWidget *page(int section) const { return find<QWidget>(QStringLiteral("TabSheet%1").arg(section)); }
-    forms::Memo *box(int section) const { return page(section)->findChild<forms::Memo *>(); }
-    forms::Board *board(int section) const { return page(section)->findChild<forms::Board *>(); }
+    forms::Memo *box(int section) const { return onPage<forms::Memo>(section); }
+    forms::Board *board(int section) const { return onPage<forms::Board>(section); }
     forms::Memo *memo(int n) const { return find<forms::Memo>(QStringLiteral("Memo%1").arg(n)); }
     forms::BoardTile *tile(int n) const { return find<forms::BoardTile>(QStringLiteral("Image%1").arg(n)); }
     forms::BoardLabel *label(int n) const
@@ -104,6 +111,17 @@ public:
     }
 
 private:
+    template <typename T> [[noreturn]] static T *missing(const QString &name, const char *where)
+    {
+        qFatal("%s has no %s named \"%s\"", where, T::staticMetaObject.className(), qPrintable(name));
+    }
+    template <typename T> T *onPage(int section) const
+    {
+        if (T *found = page(section)->template findChild<T *>())
+            return found;
+        return missing<T>(QString(), qPrintable(QStringLiteral("page %1").arg(section)));
+    }
+
     bool inAbout(const QObject *object) const
     {
         for (; object; object = object->parent())
