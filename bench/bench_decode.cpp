@@ -192,20 +192,12 @@ void ShowSignMemos(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * catalogue::kTileCount);
 }
 
-struct NullBox final : catalogue::DescriptionBox {
-    void clear() override {}
-    void appendLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
-};
-
-// The same, into boxes that take the lines and drop them: the catalogue's share.
-void ShowSignNullBoxes(benchmark::State &state)
+// The catalogue's share alone: each tile's lines made and dropped.
+void SignTextAlone(benchmark::State &state)
 {
-    NullBox box;
-    const std::array<catalogue::DescriptionBox *, catalogue::kSectionCount> boxes{&box, &box, &box, &box,
-                                                                                  &box, &box, &box, &box};
     for (auto _ : state) {
         for (int tile = 1; tile <= catalogue::kTileCount; ++tile)
-            catalogue::showSign(tile, boxes);
+            benchmark::DoNotOptimize(catalogue::signText(tile));
     }
     state.SetItemsProcessed(state.iterations() * catalogue::kTileCount);
 }
@@ -269,7 +261,7 @@ BENCHMARK(DecodeRawBgrx)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeQImageFromData)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeQImageReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ShowSignMemos)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShowSignNullBoxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SignTextAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeTile2x)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeRawRgb2x)->Unit(benchmark::kMicrosecond);
 

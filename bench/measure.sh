@@ -122,7 +122,7 @@ table_decode() {
     qt=$(decode_us DecodeQImageFromData)
     reader=$(decode_us DecodeQImageReader)
     memos=$(decode_us ShowSignMemos)
-    null=$(decode_us ShowSignNullBoxes)
+    null=$(decode_us SignTextAlone)
     DECODE_RAW_US=$raw
     row "headers of the $pictures pictures, readJpegHeader" "$(us "$headers")" \
         "bare libjpeg-turbo jpeg_read_header" "$(us "$headers_raw")" "$(ratio "$headers" "$headers_raw")" "–"
@@ -143,7 +143,7 @@ table_decode() {
         "Qt's reader, QImageReader on a QBuffer" "$(us "$reader")" "$(ratio "$tile" "$reader")" \
         "< 1 ×: $(verdict "$r" "<" 1)"
     row "show sign for all 250 tiles, into the memos" "$(us "$memos")" \
-        "show sign into null boxes" "$(us "$null")" "$(ratio "$memos" "$null")" "–"
+        "the lines alone, made and dropped (catalogue::signText)" "$(us "$null")" "$(ratio "$memos" "$null")" "–"
     local tile2x raw2x
     tile2x=$(decode_us DecodeTile2x)
     raw2x=$(decode_us DecodeRawRgb2x)

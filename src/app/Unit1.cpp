@@ -141,9 +141,7 @@ void TForm1::createPages()
         memo->setAccessibleName(QStringLiteral("Описание знака: ") + fromUtf8(section.caption));
         createBoard(section, page);
 
-        Box &box = m_boxes[section.number - 1];
-        box.memo = memo;
-        m_boxPointers[section.number - 1] = &box;
+        m_boxes[section.number - 1] = memo;
     }
     PageControl1->setCurrentIndex(0);
 }
@@ -153,9 +151,9 @@ void TForm1::orderTabStops()
     // Each page's box and board, then the tab row. Only one page shows at a
     // time and only the current tab takes the focus, so Tab goes round those three.
     std::vector<QWidget *> order;
-    for (const Box &box : m_boxes) {
-        order.push_back(box.memo);
-        if (auto *board = box.memo->parentWidget()->findChild<forms::Board *>())
+    for (forms::Memo *box : m_boxes) {
+        order.push_back(box);
+        if (auto *board = box->parentWidget()->findChild<forms::Board *>())
             order.push_back(board);
     }
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -286,15 +284,12 @@ void TForm1::N9Click()
 
 void TForm1::showSign(int tile)
 {
-    catalogue::showSign(tile, m_boxPointers);
-}
-
-void TForm1::Box::clear()
-{
-    memo->clearLines();
-}
-
-void TForm1::Box::appendLine(std::string_view utf8)
-{
-    memo->appendLine(fromUtf8(utf8));
+    const std::optional<catalogue::SignText> text = catalogue::signText(tile);
+    if (!text)
+        return;
+    // Cleared, then the lines in order, as the box has always been filled.
+    forms::Memo *box = m_boxes[text->section - 1];
+    box->clearLines();
+    for (const std::string &line : text->lines)
+        box->appendLine(fromUtf8(line));
 }

@@ -47,13 +47,6 @@ private:
     void N7Click();
     void N9Click();
 
-    // A section's memo, as show sign sees it.
-    struct Box final : catalogue::DescriptionBox {
-        forms::Memo *memo = nullptr;
-        void clear() override;
-        void appendLine(std::string_view utf8) override;
-    };
-
     void createPages();
     // The one place the tab order is set.
     void orderTabStops();
@@ -67,6 +60,6 @@ private:
     forms::Shell &m_shell;
     forms::Form *m_aboutBox = nullptr;
 
-    std::array<Box, catalogue::kSectionCount> m_boxes;
-    std::array<catalogue::DescriptionBox *, catalogue::kSectionCount> m_boxPointers{};
+    // Each section's description box: m_boxes[N - 1] is section N's.
+    std::array<forms::Memo *, catalogue::kSectionCount> m_boxes{};
 };

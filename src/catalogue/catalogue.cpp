@@ -104,18 +104,17 @@ std::string labelText(const Label &label)
     return text;
 }
 
-void showSign(int tile, Boxes boxes)
+std::optional<SignText> signText(int tile)
 {
     const Entry *entry = entryOf(tile);
     if (!entry)
-        return;
-    DescriptionBox &box = *boxes[entry->section - 1];
-    box.clear();
-    box.appendLine(captionLine(*entry->figure));
+        return std::nullopt;
+    SignText text{entry->section, {captionLine(*entry->figure)}};
     for (std::string_view line : entry->figure->lines) {
         if (!line.empty())
-            box.appendLine(line);
+            text.lines.emplace_back(line);
     }
+    return text;
 }
 
 } // namespace catalogue

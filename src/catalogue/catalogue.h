@@ -4,9 +4,11 @@
 // show them. Pure data and look-ups; nothing here knows about widgets.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace catalogue {
 
@@ -91,21 +93,16 @@ std::string captionLine(const Figure &figure);
 // "Рис 1.1" or "Рис. 2.1", in the section's label style.
 std::string labelText(const Label &label);
 
-// The text box of one section, as show sign sees it.
-class DescriptionBox
-{
-public:
-    virtual void clear() = 0;
-    virtual void appendLine(std::string_view utf8) = 0;
+// What a tile shows: its section, whose box says it, and the box's lines in
+// order, the caption line first, then the figure's description lines.
+struct SignText {
+    int section;
+    std::vector<std::string> lines;
 
-protected:
-    ~DescriptionBox() = default;
+    bool operator==(const SignText &) const = default;
 };
 
-// The eight boxes in section order: boxes[N - 1] belongs to section N.
-using Boxes = std::span<DescriptionBox *const, kSectionCount>;
-
-// Fills the box of the tile's section with the tile's caption and lines.
-void showSign(int tile, Boxes boxes);
+// What show sign writes for the tile; nothing outside 1..250.
+std::optional<SignText> signText(int tile);
 
 } // namespace catalogue

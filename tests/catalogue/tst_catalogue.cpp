@@ -1,5 +1,5 @@
 // The catalogue's invariants: which tiles and labels each section owns, how many lines
-// the entries carry, the exact text of the awkward lines, and what show sign writes.
+// the entries carry, the exact text of the awkward lines, and what a shown sign says.
 
 #include "catalogue/catalogue.h"
 #include "forms/resources.h"
@@ -41,45 +41,15 @@ int leadingNumber(std::string_view figureNumber)
     return n;
 }
 
-const QString kPrompt = QStringLiteral("Описание знака!!!");
-
-// Remembers what show sign did to it, starting from the prompt a fresh box shows.
-class RecordingBox final : public DescriptionBox
+// The box's lines for a tile, as text.
+QStringList shown(int tile)
 {
-public:
-    QStringList lines{kPrompt};
-    int clears = 0;
-
-    void clear() override
-    {
-        lines.clear();
-        ++clears;
-    }
-    void appendLine(std::string_view utf8) override { lines << fromUtf8(utf8); }
-};
-
-// Eight recording boxes wired as show sign expects them.
-struct Board {
-    std::array<RecordingBox, kSectionCount> box;
-    std::array<DescriptionBox *, kSectionCount> pointers;
-
-    Board()
-    {
-        for (int i = 0; i < kSectionCount; ++i)
-            pointers[i] = &box[i];
-    }
-    void show(int tile) { showSign(tile, Boxes(pointers)); }
-    // Indexes of the boxes that no longer show the prompt.
-    QList<int> touched() const
-    {
-        QList<int> indexes;
-        for (int i = 0; i < kSectionCount; ++i) {
-            if (box[i].clears || box[i].lines != QStringList{kPrompt})
-                indexes << i;
-        }
-        return indexes;
-    }
-};
+    const std::optional<SignText> text = signText(tile);
+    QStringList lines;
+    for (const std::string &line : text->lines)
+        lines << QString::fromStdString(line);
+    return lines;
+}
 
 } // namespace
 
@@ -486,103 +456,70 @@ private slots:
         }
     }
 
-    void showSignFillsItsSectionsBox_data()
+    void signTextIsTheCaptionThenTheLines_data()
     {
         QTest::addColumn<int>("tile");
-        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("section");
         QTest::addColumn<int>("lines");
-        QTest::newRow("1 caption only") << 1 << 0 << 1;
-        QTest::newRow("3") << 3 << 0 << 2;
-        QTest::newRow("44 of section 6 goes to box 5") << 44 << 5 << 1;
-        QTest::newRow("55") << 55 << 5 << 1;
-        QTest::newRow("56") << 56 << 1 << 2;
-        QTest::newRow("68") << 68 << 2 << 3;
-        QTest::newRow("110 all three lines") << 110 << 3 << 4;
-        QTest::newRow("118") << 118 << 4 << 2;
-        QTest::newRow("183") << 183 << 4 << 1;
-        QTest::newRow("184") << 184 << 6 << 2;
-        QTest::newRow("250") << 250 << 7 << 2;
+        QTest::newRow("1 caption only") << 1 << 1 << 1;
+        QTest::newRow("3") << 3 << 1 << 2;
+        QTest::newRow("44 of section 6, though numbered before section 2") << 44 << 6 << 1;
+        QTest::newRow("55") << 55 << 6 << 1;
+        QTest::newRow("56") << 56 << 2 << 2;
+        QTest::newRow("68") << 68 << 3 << 3;
+        QTest::newRow("110 all three lines") << 110 << 4 << 4;
+        QTest::newRow("118") << 118 << 5 << 2;
+        QTest::newRow("183") << 183 << 5 << 1;
+        QTest::newRow("184") << 184 << 7 << 2;
+        QTest::newRow("250") << 250 << 8 << 2;
         for (int t = 197; t <= 204; ++t)
-            QTest::addRow("%d of 7.4.x", t) << t << 6 << 3;
+            QTest::addRow("%d of 7.4.x", t) << t << 7 << 3;
     }
-    void showSignFillsItsSectionsBox()
+    void signTextIsTheCaptionThenTheLines()
     {
         QFETCH(int, tile);
-        QFETCH(int, box);
+        QFETCH(int, section);
         QFETCH(int, lines);
-
-        Board board;
-        board.show(tile);
-        QCOMPARE(board.touched(), QList<int>{box});
-        const RecordingBox &filled = board.box[box];
-        QCOMPARE(filled.clears, 1);
-        QCOMPARE(filled.lines.size(), lines);
-        QCOMPARE(filled.lines.front(), QString::fromStdString(captionLine(*entryOf(tile)->figure)));
-        QCOMPARE(filled.lines.mid(1), linesOf(tile));
+        const std::optional<SignText> text = signText(tile);
+        QVERIFY(text);
+        QCOMPARE(text->section, section);
+        const QStringList got = shown(tile);
+        QCOMPARE(got.size(), lines);
+        QCOMPARE(got.front(), QString::fromStdString(captionLine(*entryOf(tile)->figure)));
+        QCOMPARE(got.mid(1), linesOf(tile));
     }
 
-    void showSignRefillsRatherThanAppends()
+    void signTextOfChosenTiles()
     {
-        Board board;
-        board.show(68);
-        const QStringList once = board.box[2].lines;
-        board.show(68);
-        QCOMPARE(board.box[2].lines, once);
-        QCOMPARE(board.box[2].clears, 2);
-
-        // A shorter entry after a longer one leaves nothing of the longer behind.
-        board.show(65);
-        QCOMPARE(board.box[2].lines.size(), 2);
-        QCOMPARE(board.box[2].lines.front(), QStringLiteral("(Рис. 3.1) Въезд запрещен"));
-    }
-
-    void showSignLeavesOtherSectionsAlone()
-    {
-        Board board;
-        board.show(3);
-        const QStringList first = board.box[0].lines;
-        board.show(68);
-        board.show(44);
-        QCOMPARE(board.box[0].lines, first);
-        QCOMPARE(board.box[0].clears, 1);
-        QCOMPARE(board.touched(), (QList<int>{0, 2, 5}));
+        QCOMPARE(shown(65), (QStringList{QStringLiteral("(Рис. 3.1) Въезд запрещен"), linesOf(65).front()}));
+        QCOMPARE(shown(146), QStringList{QStringLiteral("(Рис. 5.16) Пешеходный переход")});
     }
 
     void variantsShowTheSameContent()
     {
-        Board board;
-        board.show(145);
-        const QStringList first = board.box[4].lines;
-        board.show(146);
-        QCOMPARE(board.box[4].lines, first);
-        QCOMPARE(first, QStringList{QStringLiteral("(Рис. 5.16) Пешеходный переход")});
-
-        for (int t = 169; t <= 171; ++t) {
-            board.show(t);
-            QCOMPARE(board.box[4].lines.front(),
+        QCOMPARE(signText(146), signText(145));
+        for (int t = 169; t <= 171; ++t)
+            QCOMPARE(shown(t).front(),
                      QStringLiteral("(Рис. 5.31) Направление движения для грузовых автомобилей"));
-        }
     }
 
     void plateCaptionsDifferWhileLinesAreShared()
     {
-        Board board;
         QSet<QString> captions;
         for (int t = 197; t <= 204; ++t) {
-            board.show(t);
-            QCOMPARE(board.box[6].lines.size(), 3);
-            QCOMPARE(board.box[6].lines.mid(1), linesOf(197));
-            captions.insert(board.box[6].lines.front());
+            const QStringList lines = shown(t);
+            QCOMPARE(lines.size(), 3);
+            QCOMPARE(lines.mid(1), linesOf(197));
+            captions.insert(lines.front());
         }
         QCOMPARE(captions.size(), 8);
     }
 
-    void showSignIgnoresUnknownTiles()
+    void signTextOfUnknownTilesIsNothing()
     {
-        Board board;
-        board.show(0);
-        board.show(251);
-        QCOMPARE(board.touched(), QList<int>{});
+        QCOMPARE(signText(0), std::nullopt);
+        QCOMPARE(signText(251), std::nullopt);
+        QCOMPARE(signText(-1), std::nullopt);
     }
 };
 
