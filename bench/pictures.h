@@ -12,8 +12,7 @@ struct Picture {
 };
 
 // The sign pictures built into the program, in tile order, or at scale 2
-// their twins for high-density screens. Tiles whose picture is not there yet
-// are left out, so callers report how many they had.
+// their twins for high-density screens. Ends the process if any is missing.
 std::vector<Picture> signPictures(int scale = 1);
 
 } // namespace bench

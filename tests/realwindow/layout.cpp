@@ -9,7 +9,7 @@
 //   window WIDTH HEIGHT
 //   tab SECTION X Y
 //   box SECTION X Y
-//   tile SECTION TILE X Y      or   missing SECTION TILE   (no picture yet)
+//   tile SECTION TILE X Y
 // and writes into DIR what each box should then hold, every line followed by
 // a line break: prompt.txt, and TILE.txt for each tile asked for.
 
@@ -99,16 +99,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "no tile %s\n", argv[i]);
             return 2;
         }
-        QWidget *page = window.page(entry->section);
-        const auto *board = page->findChild<forms::Board *>();
-        const auto *item =
-            board ? board->findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(tile)) : nullptr;
         const std::optional<QPoint> at =
-            item && item->header() ? pointOn(form, *board, *catalogue::placeOf(tile)) : std::nullopt;
-        if (at)
-            std::printf("tile %d %d %d %d\n", entry->section, tile, at->x(), at->y());
-        else
-            std::printf("missing %d %d\n", entry->section, tile);
+            pointOn(form, *window.board(entry->section), *catalogue::placeOf(tile));
+        if (!at) {
+            std::fprintf(stderr, "tile %d lies nowhere on top\n", tile);
+            return 1;
+        }
+        std::printf("tile %d %d %d %d\n", entry->section, tile, at->x(), at->y());
         if (!write(dir + QStringLiteral("/%1.txt").arg(tile), boxText(tile)))
             return 1;
     }
