@@ -179,9 +179,9 @@ Query parse(std::string_view text)
     // A paste may hold one word many times over: it is looked for once.
     std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!seen.insert(pieces[i]).second)
-            continue;
         if (isLabelWord(pieces[i]) && i + 1 < pieces.size() && !numberIn(pieces[i + 1]).empty())
+            continue;
+        if (!seen.insert(pieces[i]).second)
             continue;
         if (std::string number = numberIn(pieces[i]); !number.empty())
             query.numbers.push_back(std::move(number));

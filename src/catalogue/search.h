@@ -12,8 +12,8 @@ namespace catalogue {
 // first. The query is UTF-8 and split at spaces; every word must match.
 //
 // A word that starts with a digit is a figure number in full or in part
-// ("3.2" finds 3.2 and 3.20 to 3.29); a comma stands for the dot, and a dot,
-// comma or bracket after it is only punctuation. "Рис" or "Рис." before a
+// ("3.2" finds 3.2 and 3.20 to 3.29); a comma stands for the dot, and the
+// brackets or stops around it ("(3.24)", "3.24.") are only punctuation. "Рис" or "Рис." before a
 // number, as a figure label or a caption line has it, is passed over, also
 // when written together with the number ("рис.3.24"). Any other word is
 // looked for at the start of a word of the figure's title and description
