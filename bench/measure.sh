@@ -37,6 +37,12 @@ measure_decode() {
         --benchmark_format=json >"$OUT/decode.json" 2>"$OUT/decode.log"
 }
 
+measure_search() {
+    "$BUILD/bench/bench_search" --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+        --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true \
+        --benchmark_format=json >"$OUT/search.json" 2>"$OUT/search.log"
+}
+
 # Whole processes, from exec to exit, timed by hyperfine.
 measure_startup() {
     local env=$1 round
@@ -104,11 +110,13 @@ mb() { awk -v k="$1" 'BEGIN { if (k == "") print "–"; else printf "%.1f MB\n",
 kb() { awk -v k="$1" 'BEGIN { if (k == "") print "–"; else printf "%.0f kB\n", k }'; }
 us() { awk -v u="$1" 'BEGIN { if (u == "") print "–"; else printf "%.0f µs\n", u }'; }
 
-# The median time of one decode benchmark, in microseconds; empty if it was skipped.
-decode_us() {
-    jq -r --arg n "$1" '.benchmarks[] | select(.run_name == $n and .aggregate_name == "median") | .real_time' \
-        "$OUT/decode.json"
+# The median time of one benchmark of RESULTS.json, in microseconds; empty if it was skipped.
+#   median_us RESULTS NAME
+median_us() {
+    jq -r --arg n "$2" '.benchmarks[] | select(.run_name == $n and .aggregate_name == "median") | .real_time' \
+        "$OUT/$1.json"
 }
+decode_us() { median_us decode "$1"; }
 
 table_decode() {
     local pictures headers headers_raw tile raw bgrx bgrx_off qt reader memos null
@@ -151,6 +159,27 @@ table_decode() {
         "bare libjpeg-turbo into packed RGB, the same 2x pictures" "$(us "$raw2x")" "$(ratio "$tile2x" "$raw2x")" "–"
     row "decode the $pictures pictures at 2x, tile path" "$(us "$tile2x")" \
         "the tile path at 1x" "$(us "$tile")" "$(ratio "$tile2x" "$tile")" "–"
+}
+
+# One key in the find dialog's line with 10,000 characters in it, against one with a word.
+table_search() {
+    local short name what t found
+    short=$(median_us search FindShortWord)
+    for name in FindPasteOfEveryLine FindPasteOfOneSign FindPasteOfOneWord; do
+        case $name in
+        FindPasteOfEveryLine) what="every description line in turn" ;;
+        FindPasteOfOneSign) what="one sign's description over and over" ;;
+        FindPasteOfOneWord) what="«движение» over and over" ;;
+        esac
+        t=$(median_us search "$name")
+        found=$(jq -r --arg n "$name" \
+            '[.benchmarks[] | select(.run_name == $n and .aggregate_name == "median")][0].found // "–"' \
+            "$OUT/search.json")
+        row "find signs, a 10,000-character query: $what ($found found)" "$(us "$t")" \
+            "a word, «обгон»" "$(us "$short")" "$(ratio "$t" "$short")" "–"
+    done
+    row "  the first search of a run, which folds the catalogue" \
+        "$(us "$(jq -r '.context["first search, us"]' "$OUT/search.json")")" "–" "–" "–" "–"
 }
 
 table_startup() {
@@ -310,6 +339,8 @@ done
 
 echo "decoding ..." >&2
 measure_decode
+echo "finding ..." >&2
+measure_search
 for env in offscreen xvfb; do
     echo "start-up, $env ..." >&2
     measure_startup "$env"
@@ -323,6 +354,7 @@ done
 row "figure" "measured" "baseline" "baseline measured" "ratio" "target"
 row "---" "---:" "---" "---:" "---:" "---"
 table_decode
+table_search
 table_startup offscreen 1.3
 table_phases offscreen
 table_startup xvfb 1.1
@@ -334,4 +366,4 @@ table_pages xvfb
 printf '%s\n' "${ROWS[@]}"
 echo
 echo "Medians. Processes: $((RUNS * ROUNDS)) runs each per environment; memory and pages: $SAMPLES runs each;" \
-    "decoding: 15 repetitions. $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+    "decoding and finding: 15 repetitions. $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."

@@ -269,7 +269,8 @@ void TForm1::N9Click()
     const std::optional<int> tile = dialog.choose();
     if (!tile)
         return;
-    // The sign's page, then its tile pressed as a click presses it, with the keyboard on it.
+    // The sign's page, then its tile pressed as a click presses it, with the
+    // keyboard on it and its focus frame shown: the keyboard brought it there.
     PageControl1->setCurrentIndex(catalogue::entryOf(*tile)->section - 1);
     auto *found = findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(*tile));
     if (!found) {
@@ -278,6 +279,7 @@ void TForm1::N9Click()
     }
     forms::Board *board = found->board();
     board->setCurrentTile(found);
+    board->showKeyboardCues();
     board->setFocus(Qt::OtherFocusReason);
     board->press(found);
 }

@@ -3,6 +3,9 @@
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unordered_set>
 
 namespace catalogue {
 namespace {
@@ -32,25 +35,76 @@ bool isSpace(std::string_view s, std::size_t i, std::size_t *length)
     return false;
 }
 
-std::vector<std::string> wordsOf(std::string_view query)
+// Whether the character at `i` of folded text is a letter or digit, and its length.
+struct Char {
+    std::size_t length;
+    bool inWord;
+};
+
+Char charAt(std::string_view s, std::size_t i)
 {
-    std::vector<std::string> words;
-    std::string word;
-    for (std::size_t i = 0; i < query.size();) {
-        std::size_t length = 0;
-        if (isSpace(query, i, &length)) {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-            i += length;
-        } else {
-            word += query[i++];
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80)
+        return {1, (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')};
+    // The Cyrillic block, two bytes a letter; other signs (guillemets, dashes) are not words.
+    if (c >= 0xD0 && c <= 0xD3 && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80)
+        return {2, true};
+    std::size_t length = 1;
+    while (c >= 0xC0 && length < 4 && i + length < s.size() &&
+           (static_cast<unsigned char>(s[i + length]) & 0xC0) == 0x80)
+        ++length;
+    return {length, false};
+}
+
+bool startsWithLetter(std::string_view word)
+{
+    return !word.empty() && charAt(word, 0).inWord;
+}
+
+// Folded text, with the places where its words begin: at a letter or digit
+// that follows none.
+class FoldedText
+{
+public:
+    explicit FoldedText(std::string text) : m_text(std::move(text))
+    {
+        bool inWord = false;
+        for (std::size_t i = 0; i < m_text.size();) {
+            const Char c = charAt(m_text, i);
+            if (c.inWord && !inWord)
+                m_starts.push_back(std::uint32_t(i));
+            inWord = c.inWord;
+            i += c.length;
         }
     }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return words;
-}
+
+    // The typed word at the start of one of the text's words; a word that
+    // starts with a sign is looked for anywhere.
+    bool contains(std::string_view word) const
+    {
+        if (!startsWithLetter(word))
+            return m_text.find(word) != std::string::npos;
+        return std::any_of(m_starts.begin(), m_starts.end(),
+                           [&](std::uint32_t at) { return startsAt(at, word); });
+    }
+
+    // The text's first word starts with the typed one.
+    bool beginsWith(std::string_view word) const
+    {
+        if (!startsWithLetter(word))
+            return m_text.starts_with(word);
+        return !m_starts.empty() && startsAt(m_starts.front(), word);
+    }
+
+private:
+    bool startsAt(std::size_t at, std::string_view word) const
+    {
+        return m_text.compare(at, word.size(), word) == 0;
+    }
+
+    std::string m_text;
+    std::vector<std::uint32_t> m_starts;
+};
 
 // "3.2" or "3,20": digits first, then only digits and separators.
 bool isNumberWord(std::string_view word)
@@ -60,20 +114,133 @@ bool isNumberWord(std::string_view word)
                        [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; });
 }
 
-struct Word {
-    std::string text; // folded; for a number, with dots only
-    bool number;
+// "рис", folded, as figure labels and caption lines begin.
+constexpr std::string_view kLabelWord = "\xD1\x80\xD0\xB8\xD1\x81";
+
+std::string_view withoutBracket(std::string_view word)
+{
+    if (word.starts_with('('))
+        word.remove_prefix(1);
+    return word;
+}
+
+// "Рис", "Рис." or "(Рис." on its own, before a figure number.
+bool isLabelWord(std::string_view word)
+{
+    word = withoutBracket(word);
+    if (word.ends_with('.'))
+        word.remove_suffix(1);
+    return word == kLabelWord;
+}
+
+// The figure number a folded word names, with dots only; empty if it names
+// none. "3,20", "3.24.", "(3.24)" and "рис.3.24" all name one.
+std::string numberIn(std::string_view word)
+{
+    word = withoutBracket(word);
+    if (word.starts_with(kLabelWord)) {
+        std::string_view rest = word.substr(kLabelWord.size());
+        if (rest.starts_with('.'))
+            rest.remove_prefix(1);
+        if (!rest.empty() && rest[0] >= '0' && rest[0] <= '9')
+            word = rest;
+    }
+    while (!word.empty() && std::string_view(".,);:").find(word.back()) != std::string_view::npos)
+        word.remove_suffix(1);
+    if (!isNumberWord(word))
+        return {};
+    std::string number(word);
+    std::replace(number.begin(), number.end(), ',', '.');
+    return number;
+}
+
+// A query taken apart: each number and each word once, in the order typed.
+struct Query {
+    std::string folded;
+    std::vector<std::string> numbers;
+    std::vector<std::string_view> words; // into `folded`
 };
 
-bool matches(const Figure &figure, const Word &word)
+Query parse(std::string_view text)
 {
-    if (word.number)
-        return figure.number.starts_with(word.text);
-    if (foldForSearch(figure.title).find(word.text) != std::string::npos)
-        return true;
-    return std::any_of(figure.lines.begin(), figure.lines.end(), [&](std::string_view line) {
-        return !line.empty() && foldForSearch(line).find(word.text) != std::string::npos;
-    });
+    Query query{foldForSearch(text), {}, {}};
+    const std::string_view folded = query.folded;
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= folded.size();) {
+        std::size_t length = 1;
+        if (i == folded.size() || isSpace(folded, i, &length)) {
+            if (i > begin)
+                pieces.push_back(folded.substr(begin, i - begin));
+            begin = i + length;
+        }
+        i += length;
+    }
+    // A paste may hold one word many times over: it is looked for once.
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (isLabelWord(pieces[i]) && i + 1 < pieces.size() && !numberIn(pieces[i + 1]).empty())
+            continue;
+        if (!seen.insert(pieces[i]).second)
+            continue;
+        if (std::string number = numberIn(pieces[i]); !number.empty())
+            query.numbers.push_back(std::move(number));
+        else
+            query.words.push_back(pieces[i]);
+    }
+    return query;
+}
+
+// A figure's texts, folded once for every search after.
+struct FoldedFigure {
+    const Figure *figure;
+    FoldedText title;
+    FoldedText lines; // each after a line break, which no word crosses
+};
+
+const std::vector<FoldedFigure> &foldedCatalogue()
+{
+    // Made on the first search, not at start-up.
+    static const std::vector<FoldedFigure> folded = [] {
+        std::vector<FoldedFigure> all;
+        for (const Section &section : sections()) {
+            for (const Figure &figure : section.figures) {
+                std::string lines;
+                for (std::string_view line : figure.lines)
+                    if (!line.empty())
+                        lines.append("\n").append(foldForSearch(line));
+                all.push_back(
+                    {&figure, FoldedText(foldForSearch(figure.title)), FoldedText(std::move(lines))});
+            }
+        }
+        return all;
+    }();
+    return folded;
+}
+
+// Best first.
+enum Rank { kNamed, kByNumber, kTitleBegins, kInTitle, kInLines, kRankCount, kNotFound = kRankCount };
+
+Rank rankOf(const FoldedFigure &f, const Query &query)
+{
+    bool named = false;
+    for (const std::string &number : query.numbers) {
+        if (!f.figure->number.starts_with(number))
+            return kNotFound;
+        named = named || f.figure->number == number;
+    }
+    bool inTitle = true;
+    for (std::string_view word : query.words) {
+        const bool here = f.title.contains(word);
+        if (!here && !f.lines.contains(word))
+            return kNotFound;
+        inTitle = inTitle && here;
+    }
+    if (!query.numbers.empty())
+        return named ? kNamed : kByNumber;
+    if (!inTitle)
+        return kInLines;
+    return f.title.beginsWith(query.words.front()) ? kTitleBegins : kInTitle;
 }
 
 } // namespace
@@ -105,31 +272,19 @@ std::string foldForSearch(std::string_view utf8)
     return folded;
 }
 
-std::vector<int> findSigns(std::string_view query)
+std::vector<int> findSigns(std::string_view text)
 {
-    std::vector<Word> words;
-    for (std::string &text : wordsOf(query)) {
-        const bool number = isNumberWord(text);
-        if (number)
-            std::replace(text.begin(), text.end(), ',', '.');
-        words.push_back({number ? text : foldForSearch(text), number});
-    }
-    if (words.empty())
+    const Query query = parse(text);
+    if (query.numbers.empty() && query.words.empty())
         return {};
-
-    std::vector<int> exact, others;
-    for (const Section &section : sections()) {
-        for (const Figure &figure : section.figures) {
-            if (!std::all_of(words.begin(), words.end(), [&](const Word &w) { return matches(figure, w); }))
-                continue;
-            const bool named = std::any_of(words.begin(), words.end(), [&](const Word &w) {
-                return w.number && figure.number == w.text;
-            });
-            (named ? exact : others).push_back(figure.tiles[0]);
-        }
-    }
-    exact.insert(exact.end(), others.begin(), others.end());
-    return exact;
+    std::array<std::vector<int>, kRankCount> ranked;
+    for (const FoldedFigure &figure : foldedCatalogue())
+        if (const Rank rank = rankOf(figure, query); rank != kNotFound)
+            ranked[rank].push_back(figure.figure->tiles[0]);
+    std::vector<int> found;
+    for (const std::vector<int> &tiles : ranked)
+        found.insert(found.end(), tiles.begin(), tiles.end());
+    return found;
 }
 
 } // namespace catalogue

@@ -8,13 +8,25 @@
 
 namespace catalogue {
 
-// The signs a query finds, each given as the first tile of its figure, in
-// catalogue order; a figure whose number the query names exactly comes first.
-// The query is UTF-8 and split at spaces; every word must match. A word that
-// starts with a digit is a figure number in full or in part ("3.2" finds 3.2
-// and 3.20 to 3.29; a comma stands for the dot); any other word is looked for
-// anywhere in the figure's title and description lines, whatever its case,
-// with ё and е the same. An empty query finds nothing.
+// The signs a query finds, each given as the first tile of its figure, best
+// first. The query is UTF-8 and split at spaces; every word must match.
+//
+// A word that starts with a digit is a figure number in full or in part
+// ("3.2" finds 3.2 and 3.20 to 3.29); a comma stands for the dot, and the
+// brackets or stops around it ("(3.24)", "3.24.") are only punctuation. "Рис" or "Рис." before a
+// number, as a figure label or a caption line has it, is passed over, also
+// when written together with the number ("рис.3.24"). Any other word is
+// looked for at the start of a word of the figure's title and description
+// lines ("стоян" finds "стоянка", not "расстояние"), whatever its case, with
+// ё and е the same; a word that starts with a sign other than a letter or
+// digit is looked for anywhere in them.
+//
+// The order: the figure whose number the query names exactly; the other
+// figures found by number; those whose title begins with the typed words
+// (its first word starts with the first of them and every typed word starts
+// a word of it); those in whose title every typed word starts a word; then
+// the rest, found through their description lines. Catalogue order within
+// each. An empty query finds nothing.
 std::vector<int> findSigns(std::string_view query);
 
 // The text in lower case with ё as е, for the Latin and Cyrillic letters;

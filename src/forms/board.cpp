@@ -283,6 +283,14 @@ void Board::setCurrentTile(BoardTile *tile)
         announceFocus();
 }
 
+void Board::showKeyboardCues()
+{
+    if (m_keyboardCues)
+        return;
+    m_keyboardCues = true;
+    updateFocusFrame(currentTile());
+}
+
 void Board::press(BoardTile *tile)
 {
     if (!tile || tile->board() != this)
@@ -496,10 +504,7 @@ void Board::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (modifiers == Qt::NoModifier && currentTile()) {
-            if (!m_keyboardCues) {
-                m_keyboardCues = true;
-                updateFocusFrame(currentTile());
-            }
+            showKeyboardCues();
             if (!event->isAutoRepeat())
                 press(currentTile());
             event->accept();

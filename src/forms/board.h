@@ -119,6 +119,9 @@ public:
     void setCurrentTile(BoardTile *tile);
     // Whether the focus frame is drawn: only once the keyboard has been used.
     bool showsFocusFrame() const { return hasFocus() && m_keyboardCues && currentTile(); }
+    // Draws the focus frame from now on, as if the keyboard had been used
+    // here: for a tile that a keyboard command elsewhere chose.
+    void showKeyboardCues();
 
     // Clicks the tile as the mouse would.
     void press(BoardTile *tile);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,11 +24,24 @@ bool isEnter(const QKeyEvent *key)
            !(key->modifiers() & ~Qt::KeypadModifier);
 }
 
+bool movesInList(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finder, QWidget *owner)
     : QDialog(owner), m_finder(std::move(finder)), m_prompt(new QLabel(prompt, this)),
-      m_line(new QLineEdit(this)), m_list(new QTreeWidget(this))
+      m_line(new QLineEdit(this)), m_list(new QTreeWidget(this)), m_refill(new QTimer(this))
 {
     setObjectName(QStringLiteral("FindDialog"));
     setWindowTitle(title);
@@ -58,7 +72,15 @@ FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finde
 
     m_line->installEventFilter(this);
     m_list->installEventFilter(this);
-    connect(m_line, &QLineEdit::textChanged, this, &FindDialog::refill);
+    // A zero timer fires once the keys already queued have been handled, so
+    // a burst of them, or a held Backspace, costs one search, not one each.
+    m_refill->setSingleShot(true);
+    m_refill->setInterval(0);
+    connect(m_refill, &QTimer::timeout, this, &FindDialog::refill);
+    connect(m_line, &QLineEdit::textChanged, this, [this] {
+        if (!m_refill->isActive())
+            m_refill->start();
+    });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &FindDialog::chooseCurrent);
     m_line->setFocus();
 }
@@ -87,28 +109,33 @@ bool FindDialog::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    const bool inLine = watched == m_line;
+    // What acts on the list acts on it as the line stands now.
+    if (!inLine || isEnter(key) || movesInList(key))
+        catchUp();
     if (isEnter(key)) {
         chooseCurrent();
         return true;
     }
-    if (watched == m_line) {
-        switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            // The line has no use for them; the list moves its current row.
-            QCoreApplication::sendEvent(m_list, event);
-            return true;
-        default:
-            break;
-        }
+    if (inLine && movesInList(key)) {
+        // The line has no use for them; the list moves its current row.
+        QCoreApplication::sendEvent(m_list, event);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void FindDialog::refill(const QString &text)
+void FindDialog::catchUp()
 {
+    if (!m_refill->isActive())
+        return;
+    m_refill->stop();
+    refill();
+}
+
+void FindDialog::refill()
+{
+    const QString text = m_line->text();
     m_list->clear();
     int columns = 1;
     QList<QTreeWidgetItem *> items;

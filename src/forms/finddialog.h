@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QTreeWidget;
 
 namespace forms {
@@ -19,10 +20,12 @@ struct FoundRow {
 };
 
 // A line to type in above the list of what it finds, refilled as the line
-// changes, with the first row current. Up, Down and the page keys move in
-// the list from the line; Enter or a double-click chooses the current row
-// and closes; Esc closes and chooses nothing. It belongs to its owner's
-// window: it stays above it and is centred on it.
+// changes, with the first row current. Keys that come faster than the finder
+// answers are taken together: the list is refilled once for the line as they
+// leave it, and before any key that acts on the list. Up, Down and the page
+// keys move in the list from the line; Enter or a double-click chooses the
+// current row and closes; Esc closes and chooses nothing. It belongs to its
+// owner's window: it stays above it and is centred on it.
 class FindDialog : public QDialog
 {
     Q_OBJECT
@@ -45,13 +48,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void refill(const QString &text);
+    void refill();
+    // Refills now if the line has changed since the last refill.
+    void catchUp();
     void chooseCurrent();
 
     Finder m_finder;
     QLabel *m_prompt;
     QLineEdit *m_line;
     QTreeWidget *m_list;
+    QTimer *m_refill;
     std::optional<int> m_chosen;
 };
 

@@ -33,86 +33,133 @@ class tst_Search : public QObject
 {
     Q_OBJECT
 private slots:
-    // `first`: the figures the list starts with; `count`: its length, or -1 for any.
+    // `first`: the figures the list starts with; `count`: its length, or -1
+    // for any; `absent`: figures it must not hold.
     void finds_data()
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("absent");
 
         const QStringList twenties{"3.20", "3.21", "3.22", "3.23", "3.24",
                                    "3.25", "3.26", "3.27", "3.28", "3.29"};
-        QTest::newRow("number in full") << "3.20" << QStringList{"3.20"} << 1;
-        QTest::newRow("number in part") << "3.2" << QStringList{"3.2"} + twenties << 11;
-        QTest::newRow("number of three parts") << "1.31.2" << QStringList{"1.31.2"} << 1;
+        QTest::newRow("number in full") << "3.20" << QStringList{"3.20"} << 1 << QStringList{};
+        QTest::newRow("number in part") << "3.2" << QStringList{"3.2"} + twenties << 11 << QStringList{};
+        QTest::newRow("number of three parts") << "1.31.2" << QStringList{"1.31.2"} << 1 << QStringList{};
         QTest::newRow("leading part")
-            << "1.4" << QStringList{"1.4.1", "1.4.2", "1.4.3", "1.4.4", "1.4.5", "1.4.6"} << 6;
-        QTest::newRow("section number") << "8" << QStringList{"8.1", "8.2"} << 17;
-        QTest::newRow("comma for the dot") << "3,20" << QStringList{"3.20"} << 1;
-        QTest::newRow("no such number") << "9.1" << QStringList{} << 0;
+            << "1.4" << QStringList{"1.4.1", "1.4.2", "1.4.3", "1.4.4", "1.4.5", "1.4.6"} << 6
+            << QStringList{};
+        QTest::newRow("section number") << "8" << QStringList{"8.1", "8.2"} << 17 << QStringList{};
+        QTest::newRow("comma for the dot") << "3,20" << QStringList{"3.20"} << 1 << QStringList{};
+        QTest::newRow("a dot after the number") << "3.24." << QStringList{"3.24"} << 1 << QStringList{};
+        QTest::newRow("no such number") << "9.1" << QStringList{} << 0 << QStringList{};
 
-        QTest::newRow("word in the caption") << "обгон" << QStringList{"3.20", "3.21", "3.22", "3.23"} << 4;
-        QTest::newRow("capitals") << "ОБГОН" << QStringList{"3.20", "3.21", "3.22", "3.23"} << 4;
-        QTest::newRow("part of a word") << "переправ" << QStringList{"1.9"} << 1;
-        QTest::newRow("word only in a description") << "паромная" << QStringList{"1.9"} << 1;
-        QTest::newRow("description in mixed case") << "ПаРоМнАя" << QStringList{"1.9"} << 1;
-        QTest::newRow("Latin letters") << "ii групп" << QStringList{"3.2", "3.28"} << -1;
-        QTest::newRow("ё for е") << "подъём" << QStringList{"1.14", "5.8.5"} << 2;
-        QTest::newRow("Ё for Е") << "ПОДЪЁМ" << QStringList{"1.14", "5.8.5"} << 2;
-        QTest::newRow("two words") << "обгон грузовым" << QStringList{"3.22", "3.23"} << 2;
-        QTest::newRow("two words, either order") << "грузовым обгон" << QStringList{"3.22", "3.23"} << 2;
-        QTest::newRow("extra spaces") << "  обгон \t  грузовым  " << QStringList{"3.22", "3.23"} << 2;
-        QTest::newRow("no-break space")
-            << QString("обгон") + QChar(0xA0) + "грузовым" << QStringList{"3.22", "3.23"} << 2;
-        QTest::newRow("number and word") << "3.2 конец" << QStringList{"3.21", "3.23"} << -1;
-        QTest::newRow("guillemets are only text") << "пешеходная зона" << QStringList{"8.3"} << -1;
+        // As the boards and the caption lines write them.
+        QTest::newRow("label with the dot") << "Рис. 3.24" << QStringList{"3.24"} << 1 << QStringList{};
+        QTest::newRow("label without it, small letters")
+            << "рис 1.1" << QStringList{"1.1", "1.10", "1.11.1"} << 14 << QStringList{};
+        QTest::newRow("label in capitals, written together")
+            << "РИС.3.24" << QStringList{"3.24"} << 1 << QStringList{};
+        QTest::newRow("label of three parts") << "Рис. 2.3.1" << QStringList{"2.3.1"} << 1 << QStringList{};
+        QTest::newRow("caption line")
+            << "(Рис. 3.24) Ограничение максимальной скорости" << QStringList{"3.24"} << 1 << QStringList{};
+        QTest::newRow("caption line in guillemets")
+            << "(Рис. 8.3) «Пешеходная зона»" << QStringList{"8.3"} << 1 << QStringList{};
+        QTest::newRow("label word alone") << "Рис." << QStringList{} << 0 << QStringList{};
 
-        QTest::newRow("variants are one row") << "5.25" << QStringList{"5.25"} << 1;
-        QTest::newRow("variants found by word") << "населенного пункта" << QStringList{"5.25", "5.26"} << -1;
+        // Titles that begin with the words, then titles holding them, then descriptions.
+        QTest::newRow("title first, description after")
+            << "пешеходн дорожк" << QStringList{"4.6", "4.5"} << 2 << QStringList{};
+        QTest::newRow("title's first word first")
+            << "обгон" << QStringList{"3.20", "3.22", "3.21", "3.23"} << 4 << QStringList{};
+        QTest::newRow("capitals") << "ОБГОН" << QStringList{"3.20", "3.22", "3.21", "3.23"} << 4
+                                  << QStringList{};
+        QTest::newRow("start of a word, never inside one")
+            << "стоян" << QStringList{"3.28",  "3.29",  "3.30",  "7.7",   "5.14",  "5.15",  "7.6.1",
+                                      "7.6.2", "7.6.3", "7.6.4", "7.6.5", "7.6.6", "7.6.7", "7.6.8",
+                                      "7.6.9", "7.9",   "8.1",   "8.4",   "3.27",  "7.2.5", "7.2.6"}
+            << 21 << QStringList{"7.1.1", "7.1.2", "7.1.3", "7.1.4", "5.28"};
+        QTest::newRow("the longer word itself")
+            << "расстоян" << QStringList{"7.1.1", "7.1.2", "7.1.3", "7.1.4", "5.28"} << 5 << QStringList{};
+        QTest::newRow("part of a word") << "переправ" << QStringList{"1.9"} << 1 << QStringList{};
+        QTest::newRow("word after a hyphen")
+            << "транспортное происш" << QStringList{"3.26"} << 1 << QStringList{};
+        QTest::newRow("word only in a description") << "паромная" << QStringList{"1.9"} << 1 << QStringList{};
+        QTest::newRow("description in mixed case") << "ПаРоМнАя" << QStringList{"1.9"} << 1 << QStringList{};
+        QTest::newRow("Latin letters") << "ii групп" << QStringList{"3.2", "3.28"} << -1 << QStringList{};
+        QTest::newRow("ё for е") << "подъём" << QStringList{"1.14", "5.8.5"} << 2 << QStringList{};
+        QTest::newRow("Ё for Е") << "ПОДЪЁМ" << QStringList{"1.14", "5.8.5"} << 2 << QStringList{};
+        QTest::newRow("two words") << "обгон грузовым" << QStringList{"3.22", "3.23"} << 2 << QStringList{};
+        QTest::newRow("two words, either order")
+            << "грузовым обгон" << QStringList{"3.22", "3.23"} << 2 << QStringList{};
+        QTest::newRow("extra spaces")
+            << "  обгон \t  грузовым  " << QStringList{"3.22", "3.23"} << 2 << QStringList{};
+        QTest::newRow("no-break space") << QString("обгон") + QChar(0xA0) + "грузовым"
+                                        << QStringList{"3.22", "3.23"} << 2 << QStringList{};
+        QTest::newRow("one word many times")
+            << "обгон обгон ОБГОН" << QStringList{"3.20", "3.22", "3.21", "3.23"} << 4 << QStringList{};
+        QTest::newRow("number and word") << "3.2 конец" << QStringList{"3.21", "3.23"} << -1 << QStringList{};
+        QTest::newRow("guillemets are only text")
+            << "пешеходная зона" << QStringList{"8.3"} << -1 << QStringList{};
+        QTest::newRow("a sign starts a word anywhere")
+            << "«пешеходная" << QStringList{"8.3"} << 1 << QStringList{};
 
-        QTest::newRow("nothing found") << "жираф" << QStringList{} << 0;
-        QTest::newRow("one word of two missing") << "обгон жираф" << QStringList{} << 0;
-        QTest::newRow("empty") << "" << QStringList{} << 0;
-        QTest::newRow("only spaces") << "   " << QStringList{} << 0;
+        QTest::newRow("variants are one row") << "5.25" << QStringList{"5.25"} << 1 << QStringList{};
+        QTest::newRow("variants found by word")
+            << "населенного пункта" << QStringList{"5.25", "5.26"} << -1 << QStringList{};
+
+        QTest::newRow("nothing found") << "жираф" << QStringList{} << 0 << QStringList{};
+        QTest::newRow("one word of two missing") << "обгон жираф" << QStringList{} << 0 << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{} << 0 << QStringList{};
+        QTest::newRow("only spaces") << "   " << QStringList{} << 0 << QStringList{};
     }
     void finds()
     {
         QFETCH(QString, query);
         QFETCH(QStringList, first);
         QFETCH(int, count);
+        QFETCH(QStringList, absent);
         const QStringList found = numbersFound(query);
         QCOMPARE(found.mid(0, first.size()), first);
         if (count >= 0)
             QCOMPARE(found.size(), count);
+        for (const QString &number : absent)
+            QVERIFY2(!found.contains(number), qPrintable(number));
     }
 
-    // A figure typed in full is the first row; its own title finds it too.
+    // A figure typed in full, or its label as its board shows it, or its
+    // caption line is the first row; its own title finds it too.
     void everyFigureFindsItself()
     {
-        for (const Section &section : sections()) {
-            for (const Figure &figure : section.figures) {
-                const std::vector<int> byNumber = findSigns(figure.number);
-                QVERIFY(!byNumber.empty());
-                QCOMPARE(byNumber.front(), figure.tiles[0]);
-                const std::vector<int> byTitle = findSigns(figure.title);
-                QVERIFY2(std::find(byTitle.begin(), byTitle.end(), figure.tiles[0]) != byTitle.end(),
-                         figure.number.data());
+        for (int n = 1; n <= kLabelCount; ++n) {
+            const Label &label = *labelOf(n);
+            const Figure &figure = *label.figure;
+            for (const std::string &query :
+                 {std::string(figure.number), labelText(label), captionLine(figure)}) {
+                const std::vector<int> found = findSigns(query);
+                QVERIFY2(!found.empty() && found.front() == figure.tiles[0], query.c_str());
             }
+            const std::vector<int> byTitle = findSigns(figure.title);
+            QVERIFY2(std::find(byTitle.begin(), byTitle.end(), figure.tiles[0]) != byTitle.end(),
+                     figure.number.data());
         }
     }
 
-    // Whatever is asked, a figure is one row, shown through its first tile,
-    // and the rows keep the catalogue's order.
-    void rowsAreFiguresInCatalogueOrder_data()
+    // Whatever is asked, a figure is one row, shown through its first tile;
+    // rows found the same way keep the catalogue's order.
+    void rowsAreFiguresOnceEach_data()
     {
         QTest::addColumn<QString>("query");
-        QTest::newRow("every sign with a description") << ".";
-        QTest::newRow("a letter") << "о";
-        QTest::newRow("section 5") << "5";
+        QTest::addColumn<bool>("inCatalogueOrder");
+        QTest::newRow("every sign with a description") << "." << true;
+        QTest::newRow("section 5") << "5" << true;
+        QTest::newRow("a letter") << "о" << false;
     }
-    void rowsAreFiguresInCatalogueOrder()
+    void rowsAreFiguresOnceEach()
     {
         QFETCH(QString, query);
+        QFETCH(bool, inCatalogueOrder);
         const std::vector<int> found = findSigns(query.toStdString());
         QVERIFY(found.size() > 5);
         std::set<const Figure *> seen;
@@ -121,7 +168,7 @@ private slots:
             const Figure *figure = entryOf(tile)->figure;
             QCOMPARE(tile, figure->tiles[0]);
             QVERIFY(seen.insert(figure).second);
-            if (previous) {
+            if (previous && inCatalogueOrder) {
                 const int a = entryOf(previous->tiles[0])->section, b = entryOf(tile)->section;
                 QVERIFY2(a < b || (a == b && previous < figure), figure->number.data());
             }

@@ -471,6 +471,23 @@ private slots:
         QVERIFY(s.board->showsFocusFrame());
     }
 
+    // A tile a keyboard command chose from elsewhere shows its frame at once,
+    // and the first arrow moves on from it.
+    void aKeyboardCommandShowsTheFrameAtOnce()
+    {
+        Shown s;
+        addGrid(s);
+        QVERIFY(s.show());
+        s.board->setCurrentTile(s.tile("B"));
+        s.board->setFocus(Qt::OtherFocusReason);
+        const QImage unframed = s.grab();
+        s.board->showKeyboardCues();
+        QVERIFY(s.board->showsFocusFrame());
+        QVERIFY(s.grab() != unframed);
+        QTest::keyClick(s.board, Qt::Key_Right);
+        QCOMPARE(s.board->currentTile(), s.tile("C"));
+    }
+
     void aScreenReaderSeesEveryTileAndLabel()
     {
         Shown s;

@@ -62,7 +62,13 @@ struct Fixture {
             &owner);
         dialog->open();
     }
+    // Keys sent at once, as a burst that comes faster than the list is refilled.
     void type(const QString &text) { QTest::keyClicks(dialog->line(), text); }
+    // Until the list is refilled for the line as it stands.
+    bool caughtUp()
+    {
+        return QTest::qWaitFor([this] { return !asked.isEmpty() && asked.last() == dialog->line()->text(); });
+    }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(dialog->line(), key, modifiers);
@@ -80,7 +86,7 @@ private slots:
         Fixture f;
         QVERIFY(listed(*f.dialog).isEmpty());
         f.type("al");
-        QCOMPARE(f.asked, (QStringList{"a", "al"}));
+        QVERIFY(f.caughtUp());
         QCOMPARE(listed(*f.dialog), (QStringList{"A 1|alpha", "A 2|alps"}));
         QCOMPARE(current(*f.dialog), "alpha");
         f.type("p");
@@ -88,12 +94,61 @@ private slots:
         QCOMPARE(current(*f.dialog), "alps");
         // A new list starts again from its first row.
         f.key(Qt::Key_Backspace);
+        QVERIFY(f.caughtUp());
         QCOMPARE(current(*f.dialog), "alpha");
         f.type("z");
+        QVERIFY(f.caughtUp());
         QVERIFY(listed(*f.dialog).isEmpty());
         QCOMPARE(f.dialog->list()->currentItem(), nullptr);
         f.dialog->line()->clear();
+        QVERIFY(f.caughtUp());
         QVERIFY(listed(*f.dialog).isEmpty());
+    }
+
+    // Keys that come faster than the finder answers, a paste typed on or a
+    // held Backspace, are one search for the line as they leave it.
+    void aBurstOfKeysIsOneSearch()
+    {
+        Fixture f;
+        f.type("alp");
+        QVERIFY(f.caughtUp());
+        QCOMPARE(f.asked, QStringList{"alp"});
+        QCOMPARE(listed(*f.dialog), (QStringList{"A 1|alpha", "A 2|alps"}));
+        for (int i = 0; i < 3; ++i)
+            f.key(Qt::Key_Backspace);
+        QVERIFY(f.caughtUp());
+        QCOMPARE(f.asked, (QStringList{"alp", ""}));
+        QVERIFY(listed(*f.dialog).isEmpty());
+    }
+
+    // A key that acts on the list, straight after a burst, acts on the list
+    // the line asks for, not on the one before it.
+    void theListCatchesUpBeforeAKeyActs_data()
+    {
+        QTest::addColumn<bool>("inList");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Enter in the line") << false << int(Qt::Key_Return) << "beta" << 3;
+        QTest::newRow("Enter in the list") << true << int(Qt::Key_Return) << "beta" << 3;
+        QTest::newRow("Down in the line") << false << int(Qt::Key_Down) << "beta" << -1;
+    }
+    void theListCatchesUpBeforeAKeyActs()
+    {
+        QFETCH(bool, inList);
+        QFETCH(int, key);
+        QFETCH(QString, current);
+        QFETCH(int, chosen);
+        Fixture f;
+        f.type("a");
+        QVERIFY(f.caughtUp());
+        f.key(Qt::Key_Backspace);
+        f.type("b");
+        QWidget *target = inList ? static_cast<QWidget *>(f.dialog->list()) : f.dialog->line();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(::current(*f.dialog), current);
+        QCOMPARE(f.dialog->chosen(), chosen < 0 ? std::nullopt : std::optional<int>(chosen));
+        QCOMPARE(f.asked, (QStringList{"a", "b"}));
     }
 
     // The list's keys, pressed in the line, move the current row and leave the line as it was.
@@ -154,6 +209,7 @@ private slots:
     {
         Fixture f;
         f.type("a");
+        QVERIFY(f.caughtUp());
         QTreeWidget *list = f.dialog->list();
         const QRect row = list->visualItemRect(list->topLevelItem(1));
         // As the platform delivers one: a click, then the second press as a double-click.
