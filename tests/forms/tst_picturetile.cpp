@@ -5,30 +5,16 @@
 // 1, 1.5 and 2; the cases that paint look at the ratio they were given.
 
 #include "forms/picturetile.h"
+#include "jpegs.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
 
-std::span<const std::byte> view(const QByteArray &bytes)
-{
-    return {reinterpret_cast<const std::byte *>(bytes.constData()), std::size_t(bytes.size())};
-}
-
-QByteArray encode(const QImage &image, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(95);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
+using support::decoded;
+using support::encode;
+using support::view;
 
 QByteArray flat(QSize size, QColor colour)
 {
@@ -37,25 +23,9 @@ QByteArray flat(QSize size, QColor colour)
     return encode(image);
 }
 
-// A picture with some structure, so that a pixel out of place shows.
 QByteArray pattern(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y,
-                           qRgb(x * 255 / size.width(), y * 255 / size.height(), (x + y) % 2 ? 220 : 30));
-    return encode(image);
-}
-
-// What the tiles' own decoder makes of a JPEG: what a screen should show.
-QImage decoded(const QByteArray &jpeg)
-{
-    const std::optional<forms::JpegHeader> h = forms::readJpegHeader(view(jpeg));
-    if (!h)
-        return {};
-    QImage image = forms::newBitmap(h->width, h->height);
-    return forms::decodeJpeg(view(jpeg), image) ? image : QImage();
+    return encode(support::pattern(size.width(), size.height()));
 }
 
 bool near(QRgb a, QRgb b)
