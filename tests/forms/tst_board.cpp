@@ -3,10 +3,9 @@
 // top, the keyboard's focus frame, and what a screen reader is told.
 
 #include "forms/board.h"
+#include "jpegs.h"
 
 #include <QAccessible>
-#include <QBuffer>
-#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -14,32 +13,9 @@
 
 namespace {
 
-// A picture with some structure, so that every part of the decoder runs.
-QImage pattern(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb((x * 255) / w, (y * 255) / h, (x + y) % 2 ? 200 : 40));
-    return image;
-}
-
-QByteArray encode(const QImage &image, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-std::span<const std::byte> view(const QByteArray &bytes)
-{
-    return {reinterpret_cast<const std::byte *>(bytes.constData()), std::size_t(bytes.size())};
-}
+using support::encode;
+using support::pattern;
+using support::view;
 
 // A board on a page of its own, with the focus elsewhere to begin with.
 struct Shown {
