@@ -75,7 +75,6 @@ TForm2::TForm2(QWidget *owner)
     setClientSize(kClientSize);
 
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setClickable(false);
     Image1->move(kPicturePlace);
 
     [[maybe_unused]] static const bool facesInstalled = (installLabelFaces(), true);

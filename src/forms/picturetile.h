@@ -7,7 +7,9 @@
 namespace forms {
 
 // A single picture as a control of its own, sized by its header and decoded
-// when first painted. The sign boards draw theirs without a control each.
+// when first painted. It is only a picture: the ordinary cursor, and the
+// mouse goes through to what lies beneath. The sign boards, whose pictures
+// are clicked, draw theirs without a control each.
 class PictureTile : public QWidget
 {
     Q_OBJECT
@@ -21,22 +23,11 @@ public:
     bool isDecoded() const { return m_picture.isDecoded(); }
     int decodeCount() const { return m_picture.decodeCount(); }
 
-    // A tile that is only a picture shows the ordinary cursor and lets the
-    // mouse through to what lies beneath, so it never reports a click.
-    void setClickable(bool clickable);
-
-signals:
-    // The left button went down and came up over this tile.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Picture m_picture;
-    bool m_pressed = false;
 };
 
 } // namespace forms

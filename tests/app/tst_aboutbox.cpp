@@ -318,7 +318,7 @@ private slots:
         m_window->about()->hide();
     }
 
-    // A plain picture: the ordinary cursor, and clicks go nowhere.
+    // A plain picture, with the ordinary cursor, drawn from its progressive JPEG.
     void boxPicture()
     {
         forms::PictureTile *image = m_window->inAbout<forms::PictureTile>(QStringLiteral("Image1"));
@@ -333,10 +333,6 @@ private slots:
 
         m_window->about()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window->about()));
-        QSignalSpy clicks(image, &forms::PictureTile::clicked);
-        QTest::mouseClick(m_window->about()->windowHandle(), Qt::LeftButton, {},
-                          image->mapTo(m_window->about(), QPoint(85, 120)));
-        QCOMPARE(clicks.count(), 0);
         QTRY_VERIFY(image->isDecoded());
         const QImage drawn = image->grab().toImage();
         QCOMPARE(drawn.size(), QSize(170, 239));

@@ -1,7 +1,7 @@
 // The picture tile on its own: sized by its picture's header, decoded on its
 // first paint and only then, the twin at twice the size painted on a screen
-// above ratio 1, a blank place for a damaged picture, and clicks, or the
-// mouse let through to what lies beneath. CTest runs this at QT_SCALE_FACTOR
+// above ratio 1, a blank place for a damaged picture, and the mouse let
+// through to what lies beneath. CTest runs this at QT_SCALE_FACTOR
 // 1, 1.5 and 2; the cases that paint look at the ratio they were given.
 
 #include "forms/picturetile.h"
@@ -188,52 +188,30 @@ private slots:
         QCOMPARE(t.tile->decodeCount(), 1);
     }
 
-    // A click is the left button going down and up over the tile. One that
-    // is only a picture shows the ordinary cursor and lets the mouse through
-    // to the button beneath it.
-    void clicks_data()
+    // Only a picture: the ordinary cursor, no focus, and the mouse goes
+    // through to the button beneath it.
+    void theMouseGoesThrough_data()
     {
-        QTest::addColumn<bool>("clickable");
-        QTest::addColumn<QPoint>("press"); // in the tile
-        QTest::addColumn<QPoint>("release");
         QTest::addColumn<int>("button");
-        QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("beneath"); // clicks of the button under the tile
-        const int left = Qt::LeftButton, right = Qt::RightButton;
-        // clang-format off
-        QTest::newRow("a click")               << true  << QPoint(10, 10) << QPoint(12, 14)  << left  << 1 << 0;
-        QTest::newRow("let go outside")        << true  << QPoint(10, 10) << QPoint(80, 10)  << left  << 0 << 0;
-        QTest::newRow("pressed outside")       << true  << QPoint(-5, 10) << QPoint(10, 10)  << left  << 0 << 0;
-        QTest::newRow("right button")          << true  << QPoint(10, 10) << QPoint(10, 10)  << right << 0 << 0;
-        QTest::newRow("only a picture")        << false << QPoint(10, 10) << QPoint(12, 14)  << left  << 0 << 1;
-        // clang-format on
+        QTest::newRow("left button") << int(Qt::LeftButton) << 1;
+        QTest::newRow("right button") << int(Qt::RightButton) << 0;
     }
-    void clicks()
+    void theMouseGoesThrough()
     {
-        QFETCH(bool, clickable);
-        QFETCH(QPoint, press);
-        QFETCH(QPoint, release);
         QFETCH(int, button);
-        QFETCH(int, clicks);
         QFETCH(int, beneath);
         Tiled t(pattern({40, 40}));
         auto *under = new QPushButton(&t.window);
         under->setGeometry(t.tile->geometry());
         under->lower();
-        // Set both ways: what counts is the last word.
-        t.tile->setClickable(!clickable);
-        t.tile->setClickable(clickable);
         QVERIFY(t.show());
-        QCOMPARE(t.tile->cursor().shape(), clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QCOMPARE(t.tile->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(t.tile->focusPolicy(), Qt::NoFocus);
 
-        QSignalSpy clicked(t.tile, &forms::PictureTile::clicked);
         QSignalSpy underClicked(under, &QPushButton::clicked);
-        QWindow *window = t.window.windowHandle();
-        const auto b = Qt::MouseButton(button);
-        QTest::mousePress(window, b, {}, t.tile->mapTo(&t.window, press));
-        QTest::mouseRelease(window, b, {}, t.tile->mapTo(&t.window, release));
-        QCOMPARE(clicked.size(), clicks);
+        QTest::mouseClick(t.window.windowHandle(), Qt::MouseButton(button), {},
+                          t.tile->mapTo(&t.window, QPoint(10, 10)));
         QCOMPARE(underClicked.size(), beneath);
     }
 };
