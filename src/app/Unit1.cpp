@@ -175,6 +175,7 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
         forms::BoardTile *tile = board->addTile([n = place.tile](int scale) { return signPicture(n, scale); },
                                                 {place.left, place.top});
         tile->setObjectName(QStringLiteral("Image%1").arg(place.tile));
+        m_tiles[std::size_t(place.tile - 1)] = tile;
         tile->setAccessibleName([n = place.tile] {
             return QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(n)->figure));
         });
@@ -272,11 +273,7 @@ void TForm1::N9Click()
     // The sign's page, then its tile pressed as a click presses it, with the
     // keyboard on it and its focus frame shown: the keyboard brought it there.
     PageControl1->setCurrentIndex(catalogue::entryOf(*tile)->section - 1);
-    auto *found = findChild<forms::BoardTile *>(QStringLiteral("Image%1").arg(*tile));
-    if (!found) {
-        showSign(*tile);
-        return;
-    }
+    forms::BoardTile *found = m_tiles[std::size_t(*tile - 1)];
     forms::Board *board = found->board();
     board->setCurrentTile(found);
     board->showKeyboardCues();

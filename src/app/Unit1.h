@@ -11,6 +11,7 @@
 class QMenuBar;
 
 namespace forms {
+class BoardTile;
 class Memo;
 class PageControl;
 class Shell;
@@ -62,4 +63,6 @@ private:
 
     // Each section's description box: m_boxes[N - 1] is section N's.
     std::array<forms::Memo *, catalogue::kSectionCount> m_boxes{};
+    // Every tile, by its number: m_tiles[N - 1] is ImageN.
+    std::array<forms::BoardTile *, catalogue::kTileCount> m_tiles{};
 };
