@@ -140,8 +140,11 @@ expect_call() {
 # start_xvfb SCREEN: a private Xvfb of SCREEN (e.g. 1280x1024x24) on a display
 # it picks itself; sets `xvfb` to its pid and points DISPLAY and Qt at it.
 start_xvfb() {
-    need_tools Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils
-    spawn "$work" Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1
+    need_tools Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils xmodmap:x11-xserver-utils
+    # -noreset: otherwise the server resets whenever its last client leaves,
+    # refuses a client that connects meanwhile, and forgets the keyboard
+    # layout set below.
+    spawn "$work" Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1
     xvfb=$spawned
     local _
     for _ in $(seq 100); do
@@ -155,6 +158,7 @@ start_xvfb() {
         BROWSER DEFAULT_BROWSER WAYLAND_DISPLAY SNAP FLATPAK_ID
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
+    bind_cyrillic
     export QT_QPA_PLATFORM=xcb
     # Without a bus address libdbus would autolaunch a session bus for this
     # display (dbus-launch), which none of ours could stop and which may
@@ -167,6 +171,23 @@ start_xvfb() {
     if [ -n "${ASAN_OPTIONS:-}" ]; then
         export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
     fi
+}
+
+# bind_cyrillic: the Russian letters, small and capital, each on a key of
+# its own on the display (keys that only the media keys had), before any
+# program starts. Otherwise xdotool binds a spare keycode for each such key
+# and takes it back right after, and a busy program may read the key through
+# the mapping of before. Not as a second, Russian layout: beside a Latin one,
+# the menus' access keys (Alt+П) did not answer.
+bind_cyrillic() {
+    local letters=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha
+        hardsign yeru softsign e yu ya) codes i
+    mapfile -t codes < <(xmodmap -pke |
+        awk 'NF > 3 { for (i = 4; i <= NF; i++) if ($i !~ /^XF86/ && $i != "NoSymbol") next; print $2 }' | head -n ${#letters[@]})
+    [ ${#codes[@]} -eq ${#letters[@]} ] || fail "the display has too few media keys to bind the Russian letters to"
+    for i in "${!letters[@]}"; do
+        echo "keycode ${codes[i]} = Cyrillic_${letters[i]} Cyrillic_${letters[i]^^}"
+    done | xmodmap - || fail "xmodmap could not bind the Russian letters"
 }
 
 # start_bus: a private D-Bus session bus, for programs on the display that
