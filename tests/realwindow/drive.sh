@@ -28,15 +28,8 @@ click() {
     xdotool mousemove $((win_x + x)) $((win_y + y)) click 1
 }
 
-# has_keyboard WINDOW: whether WINDOW gets the keyboard within 5 s.
-has_keyboard() {
-    local _
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# has_keyboard WINDOW: whether WINDOW gets the keyboard within 20 s.
+has_keyboard() { within 20 window_focused "$1"; }
 
 # expect_box SECTION FILE WHAT: section SECTION's box holds exactly what FILE
 # does. Windows puts CR LF between lines and may leave off the last break, so
@@ -90,7 +83,7 @@ about_ok_closes() {
     xdotool key F6
     wait_window about "the about box, after F6," "$window"
     expect_title "$about" "О программе" "the box F6 opened"
-    sleep 0.5
+    has_keyboard "$about" || fail "the about box did not get the keyboard"
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$about")"
     echo "ok: F6 -> about box at $X,$Y, ${WIDTH}x$HEIGHT"
