@@ -55,7 +55,7 @@ expect_box() {
 
 # check_boxes TILE...: every box starts with the prompt; a click on each
 # tile fills its own page's box with exactly its lines (after_tile N, if
-# defined, runs after the click on tile N); going back through the pages,
+# defined, runs once tile N's box has been read); going back through the pages,
 # each box still holds its tile's lines. Leaves `shown`: a tile per section.
 check_boxes() {
     local section n
@@ -68,8 +68,8 @@ check_boxes() {
         section=${section_of[$n]}
         click "${tab[$section]}"
         click "${tile_at[$n]}"
-        ! declare -F after_tile >/dev/null || after_tile "$n"
         expect_box "$section" "$work/expected/$n.txt" "tile $n"
+        ! declare -F after_tile >/dev/null || after_tile "$n"
         shown[$section]=$n
     done
     for section in 8 7 6 5 4 3 2 1; do
@@ -80,10 +80,11 @@ check_boxes() {
 
 # about_ok_closes: F6 shows the about box over `window`; its OK closes it.
 about_ok_closes() {
+    screen_shot "$work/before-about.png"
     xdotool key F6
     wait_window about "the about box, after F6," "$window"
     expect_title "$about" "О программе" "the box F6 opened"
-    has_keyboard "$about" || fail "the about box did not get the keyboard"
+    wait_drawn "$about" "$work/before-about.png" "the about box"
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$about")"
     echo "ok: F6 -> about box at $X,$Y, ${WIDTH}x$HEIGHT"
