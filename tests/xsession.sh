@@ -314,16 +314,11 @@ expect_title() {
     [ "$got" = "$2" ] || fail "$3 is titled '$got', not '$2'"
 }
 
-# start_openbox: a small window manager on the display, with its own
-# settings but 3 s for the clicks of a double click (on a busy machine the
-# second may come late); waits until it has taken the screen (it names itself
-# on the root window).
+# start_openbox: a small window manager on the display; waits until it has
+# taken the screen (it names itself on the root window).
 start_openbox() {
     need_tools openbox:openbox xprop:x11-utils
-    local rc=/etc/xdg/openbox/rc.xml
-    [ -f "$rc" ] || fail "$rc is missing (Debian package openbox)"
-    sed 's|<doubleClickTime>[0-9]*</doubleClickTime>|<doubleClickTime>3000</doubleClickTime>|' "$rc" >"$work/openbox.xml"
-    spawn "$work" openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1
+    spawn "$work" openbox --sm-disable >"$work/openbox.log" 2>&1
     local wm=$spawned _
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
