@@ -106,10 +106,10 @@ wait_until 20 "the about box did not come back with its main window" both_back
 echo "ok: minimising the about box minimises the main window with it, and both come back"
 
 # 3. Maximised anyway (a double click on its title bar), it goes back to
-#    its size at once.
-#    openbox maximises it for a moment: its states are watched from before
-#    the click, and the watch is known to be on once it reports a change of
-#    a mark of ours.
+#    its size at once. openbox maximises it for a moment, and xprop, which
+#    reads a property when told of its change, may come to read it only once
+#    it is back: the changes are counted instead. The watch is known to be on
+#    once it reports a change of a mark of ours.
 mark() { xprop -id "$about" -f _LADEVIR_MARK 8s -set _LADEVIR_MARK "$1"; }
 marked() { grep -q "^_LADEVIR_MARK.* = \"$1\"" "$work/states"; }
 mark off
@@ -118,16 +118,18 @@ spy=$spawned
 wait_until 20 "xprop did not report the about box's properties" marked off
 watching() { mark on && marked on; }
 wait_until 20 "xprop did not report a change of the about box's properties" watching
+state_changes() { grep -c '^_NET_WM_STATE' "$work/states" || true; }
+before=$(state_changes)
 IFS=, read -r fx fy <<<"$(frame_corner "$about")"
 xdotool mousemove $((fx + 150)) $((fy + 10)) click --repeat 2 --delay 80 1
-maximised_and_back() {
-    sed -n '/_NET_WM_STATE_MAXIMIZED/,$p' "$work/states" | grep '^_NET_WM_STATE' | grep -qv _NET_WM_STATE_MAXIMIZED
-}
-wait_until 20 "the double click did not maximise the about box" grep -q _NET_WM_STATE_MAXIMIZED "$work/states"
-wait_until 20 "the about box stayed maximised" maximised_and_back
+maximised_and_back() { [ "$(state_changes)" -ge $((before + 2)) ]; }
+wait_until 20 "the double click did not maximise the about box and back" maximised_and_back
 kill "$spy"
-designed_size() { [ "$(xwininfo -id "$about" | awk '/Width/ {w = $2} /Height/ {h = $2} END {print w "x" h}')" = 477x260 ]; }
-wait_until 20 "the about box did not go back to 477x260 after the double click" designed_size
+designed() {
+    ! xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED &&
+        [ "$(xwininfo -id "$about" | awk '/Width/ {w = $2} /Height/ {h = $2} END {print w "x" h}')" = 477x260 ]
+}
+wait_until 20 "the about box stayed maximised, or not 477x260, after the double click" designed
 echo "ok: the about box cannot be maximised"
 
 # 4. Enter presses the focused OK.
