@@ -8,6 +8,7 @@ Prints what it found of one tile (role, name, extents, actions) and fails
 with a message on the first thing that is not as it should be.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -110,8 +111,34 @@ def main():
         proc.wait(timeout=10)
 
 
+def pump(until, timeout=10.0):
+    """Runs the main loop, which delivers the bus's events, until until()
+    holds or timeout seconds have passed; whether it holds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + timeout
+    while not until():
+        if time.monotonic() > end:
+            return False
+        if not context.iteration(False):
+            time.sleep(0.02)
+    return True
+
+
 def run(proc, screenshot):
     app = find_app("ladevir")
+    # Focus moves, as the screen reader hears them. The program learns of a
+    # listener through the registry and sends focus events only from then on:
+    # registered this early, that is long done when the keys below are sent,
+    # since the program answers the calls in between in order.
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None:
+            focused.append(event.source.get_name())
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+
     if not wait_for(lambda: any(n.get_name() == TILE_68 for n in walk(app)), 20):
         fail("no tile named by the caption line of tile 68")
     nodes = list(walk(app))
@@ -156,40 +183,46 @@ def run(proc, screenshot):
         fail(f"a click at the middle of tile 70's extents left the boxes as {box_texts(app)}")
     print("click: the middle of tile 70's extents shows tile 70")
 
-    # Focus moves, as the screen reader hears them.
-    focused = []
+    # The events of the clicks so far arrived before the answers that showed
+    # their effect: they are handed out and left behind.
+    pump(lambda: not GLib.MainContext.default().pending())
+    heard_before = len(focused)
 
-    def on_focus(event):
-        if event.detail1 == 1 and event.source is not None:
-            focused.append(event.source.get_name())
+    def tiles_heard():
+        return [n for n in focused[heard_before:] if n.startswith("(Рис. ")]
 
-    listener = Atspi.EventListener.new(on_focus)
-    listener.register("object:state-changed:focused")
-    loop = GLib.MainLoop()
-
-    def drive():
-        # The box has the focus; Tab goes on to the board, at the tile last clicked.
-        keys("Tab")
-        GLib.timeout_add(600, lambda: (keys("Right", "Right", "Down"), False)[1])
-        GLib.timeout_add(1500, lambda: (loop.quit(), False)[1])
-        return False
-
-    GLib.timeout_add(300, drive)
-    loop.run()
+    # The box has the focus; Tab goes on to the board, at the tile last clicked.
+    keys("Tab")
+    pump(lambda: tiles_heard())
+    keys("Right", "Right", "Down")
+    pump(lambda: len(tiles_heard()) >= 4)
     listener.deregister("object:state-changed:focused")
-    print(f"focus: heard {focused}")
+    print(f"focus: heard {focused[heard_before:]}")
     # From tile 70, the one last clicked: right to 71, right to 72, down to 84.
     wanted = [TILE_70, "(Рис. 3.7) Движение с прицепом запрещено", "(Рис. 3.8) Движение гужевых повозок запрещено",
               TILE_84]
-    if [n for n in focused if n.startswith("(Рис. ")] != wanted:
-        fail(f"the focus moves were heard as {focused}, not as {wanted}")
-    last = [n for n in focused if n.startswith("(Рис. ")][-1]
+    if tiles_heard() != wanted:
+        fail(f"the focus moves were heard as {focused[heard_before:]}, not as {wanted}")
+    last = tiles_heard()[-1]
+    if screenshot:
+        subprocess.run(["import", "-window", "root", screenshot], check=True)
     keys("Return")
     if not wait_for(lambda: any(t.startswith(last + "\n") for t in box_texts(app))):
         fail(f"Enter on {last!r} left the boxes as {box_texts(app)}")
     print(f"keyboard: Enter on {last!r} shows it")
     if screenshot:
-        subprocess.run(["import", "-window", "root", screenshot], check=True)
+        # The text is in the box before it is painted there.
+        before = screenshot + ".before.png"
+        os.replace(screenshot, before)
+
+        def repainted():
+            subprocess.run(["import", "-window", "root", screenshot], check=True)
+            same = subprocess.run(["compare", "-metric", "AE", before, screenshot, "null:"], capture_output=True)
+            return same.stderr.strip() != b"0"
+
+        if not wait_for(repainted, 20):
+            fail("the screen did not change after Enter")
+        os.remove(before)
 
 
 main()

@@ -25,15 +25,6 @@ mkdir -p "$cwd"
 fake_xdg_open "$work/bin" "$calls"
 start_xvfb 1024x768x24
 
-expect_no_call() {
-    local what=$1
-    sleep 1
-    local n
-    n=$(find "$calls" -name 'call.*' | wc -l)
-    [ "$n" -eq "$seen" ] || fail "$what: xdg-open was called: $(cat "$(find "$calls" -name 'call.*' | sort | tail -n1)")"
-    echo "ok: $what -> no call"
-}
-
 help_url="file://${cwd// /%20}/Help.chm"
 
 # 1. DesktopShell itself, one target per run.
@@ -52,11 +43,7 @@ wait_window window "the main window"
 expect_title "$window" "Ладевир РФ 2006" "the main window"
 # Without a window manager the window gets the keyboard when clicked.
 xdotool mousemove --window "$window" 400 300 click 1
-for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-    sleep 0.1
-done
-[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the main window never got the keyboard"
+wait_focus "$window" "the main window"
 
 xdotool key F1
 expect_call "F1" "$help_url"
@@ -71,20 +58,19 @@ expect_title "$box" "О программе" "the about box"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$X,$Y" = "207,128" ] || fail "the about box opened at $X,$Y, not 207,128"
 echo "ok: F6 -> about box at $X,$Y, ${WIDTH}x$HEIGHT"
-for _ in $(seq 50); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
-    sleep 0.1
-done
+wait_focus "$box" "the about box"
 xdotool key Escape F1 Home Insert F6
-expect_no_call "Esc F1 Home Ins F6 while the box is open"
-running "$app" || fail "the program ended while the about box was open"
 
 # OK sits at 392,224 in the box, 75 x 25.
 xdotool mousemove --window "$box" 429 236 click 1
 wait_unmapped "$box" "the about box, after a click on OK,"
+running "$app" || fail "the program ended while the about box was open"
 echo "ok: OK -> about box hidden"
 
-# The keyboard is back in the main window without another click.
+# The keyboard is back in the main window without another click. The
+# program calls the opener in the order of the keys: this F1 must be the
+# first call since the box opened, and stay the only one (checked at the end).
+wait_focus "$window" "the main window, after the about box,"
 xdotool key F1
 expect_call "F1 after the box" "$help_url"
 
@@ -92,3 +78,6 @@ xdotool key Escape
 wait_exit "$app" 10 "the program, after Esc,"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Esc$(app_said)"
 echo "ok: Esc -> the program ended with status 0"
+[ "$(find "$calls" -name 'call.*' | wc -l)" -eq "$seen" ] ||
+    fail "Esc F1 Home Ins F6 while the box was open: xdg-open was called: $(cat "$(find "$calls" -name 'call.*' | sort | tail -n1)")"
+echo "ok: Esc F1 Home Ins F6 while the box was open -> no call"

@@ -140,8 +140,11 @@ expect_call() {
 # start_xvfb SCREEN: a private Xvfb of SCREEN (e.g. 1280x1024x24) on a display
 # it picks itself; sets `xvfb` to its pid and points DISPLAY and Qt at it.
 start_xvfb() {
-    need_tools Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils
-    spawn "$work" Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1
+    need_tools Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils xmodmap:x11-xserver-utils
+    # -noreset: otherwise the server resets whenever its last client leaves,
+    # refuses a client that connects meanwhile, and forgets the keys bound
+    # below.
+    spawn "$work" Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1
     xvfb=$spawned
     local _
     for _ in $(seq 100); do
@@ -155,6 +158,7 @@ start_xvfb() {
         BROWSER DEFAULT_BROWSER WAYLAND_DISPLAY SNAP FLATPAK_ID
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
+    bind_cyrillic
     export QT_QPA_PLATFORM=xcb
     # Without a bus address libdbus would autolaunch a session bus for this
     # display (dbus-launch), which none of ours could stop and which may
@@ -167,6 +171,23 @@ start_xvfb() {
     if [ -n "${ASAN_OPTIONS:-}" ]; then
         export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
     fi
+}
+
+# bind_cyrillic: the Russian letters, small and capital, each on a key of
+# its own on the display (keys that only the media keys had), before any
+# program starts. Otherwise xdotool binds a spare keycode for each such key
+# and takes it back right after, and a busy program may read the key through
+# the mapping of before. Not as a second, Russian layout: beside a Latin one,
+# the menus' access keys (Alt+П) did not answer.
+bind_cyrillic() {
+    local letters=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha
+        hardsign yeru softsign e yu ya) codes i
+    mapfile -t codes < <(xmodmap -pke |
+        awk 'NF > 3 { for (i = 4; i <= NF; i++) if ($i !~ /^XF86/ && $i != "NoSymbol") next; print $2 }' | head -n ${#letters[@]})
+    [ ${#codes[@]} -eq ${#letters[@]} ] || fail "the display has too few media keys to bind the Russian letters to"
+    for i in "${!letters[@]}"; do
+        echo "keycode ${codes[i]} = Cyrillic_${letters[i]} Cyrillic_${letters[i]^^}"
+    done | xmodmap - || fail "xmodmap could not bind the Russian letters"
 }
 
 # start_bus: a private D-Bus session bus, for programs on the display that
@@ -235,6 +256,56 @@ wait_unmapped() {
         sleep 0.1
     done
 }
+
+# within SECONDS COMMAND...: COMMAND, every 0.1 s, until it succeeds; false
+# if it has not within SECONDS. wait_until SECONDS WHAT COMMAND... fails then,
+# with "WHAT within SECONDS s".
+within() {
+    local deadline=$((SECONDS + $1 + 1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    within "$limit" "$@" || fail "$what within $limit s"
+}
+
+# Whether WINDOW is the one the window manager made active, and whether it
+# has the keyboard (the X input focus).
+window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+window_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# wait_active WINDOW WHAT, wait_focus WINDOW WHAT: waits up to 20 s for that.
+wait_active() { wait_until 20 "$2 did not become active" window_active "$1"; }
+wait_focus() { wait_until 20 "$2 did not get the keyboard" window_focused "$1"; }
+
+# Screenshots: screen_shot FILE takes the whole screen, window_shot WINDOW
+# FILE what WINDOW shows of it; same_pixels A B holds if not one pixel differs.
+screen_shot() { import -window root "$1"; }
+window_shot() { import -window "$1" "$2"; }
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+shows() { window_shot "$1" "$work/now.png" && same_pixels "$work/now.png" "$2"; }
+shows_other_than() { window_shot "$1" "$work/now.png" && ! same_pixels "$work/now.png" "$2"; }
+
+# wait_changed WINDOW PICTURE WHAT: waits up to 20 s until WINDOW shows
+# other than PICTURE; wait_shows WINDOW PICTURE WHAT, until it shows PICTURE.
+wait_changed() { wait_until 20 "$3 changed nothing in the window" shows_other_than "$1" "$2"; }
+wait_shows() { wait_until 20 "the window did not show $3" shows "$1" "$2"; }
+
+# wait_drawn WINDOW SCREEN WHAT: waits up to 20 s for WINDOW's first frame.
+# Until it paints, a window shows what lay beneath it: the same place of
+# SCREEN, a screen_shot taken before the window was shown.
+drawn() {
+    local geometry
+    geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        / Width:/ {w = $2} / Height:/ {h = $2} END {printf "%dx%d+%d+%d", w, h, x, y}')
+    convert "$2" -crop "$geometry" +repage "$work/beneath.png" && shows_other_than "$1" "$work/beneath.png"
+}
+wait_drawn() { wait_until 20 "$3 did not paint itself" drawn "$1" "$2"; }
 
 # expect_title WINDOW TITLE WHAT: WINDOW's title is TITLE, byte for byte.
 expect_title() {

@@ -14,7 +14,7 @@ product='Ладевир РФ 2006'
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/xsession.sh"
 new_session installer
-need_tools iconv:libc-bin
+need_tools iconv:libc-bin import:imagemagick compare:imagemagick
 export LADEVIR_WINEPREFIX="$work/prefix"
 trap 'WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -k 2>/dev/null || true; end_session' EXIT
 start_xvfb 1024x768x24
@@ -64,13 +64,15 @@ for mode in CurrentUser AllUsers; do
     echo "ok: $mode: Start-menu entry $menu/$product.lnk"
 
     # Started from where it was installed, from another current directory.
+    screen_shot "$work/before.png"
     start_app "$work" "$wine_run" "$unix_dir/ladevir.exe"
     wait_window window "$mode: the installed program's window"
     expect_title "$window" "$product" "$mode: the installed program's window"
-    sleep 1
+    # Wine activates a window as it shows it, before it paints; the click
+    # comes before the key all the same.
+    wait_drawn "$window" "$work/before.png" "$mode: the installed program's window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
-    sleep 0.5
     xdotool key Escape
     wait_exit "$app" 20 "$mode: the installed program, after Esc,"
     [ "$exit_status" -eq 0 ] || fail "$mode: the installed program ended with status $exit_status$(app_said)"

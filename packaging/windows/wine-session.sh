@@ -9,6 +9,7 @@
 set -euo pipefail
 action=$1 wine_run=$2 prefix=$3
 state=$prefix.display
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/xsession.sh"
 
 stop() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
@@ -24,21 +25,23 @@ stop() {
 case $action in
 start)
     stop
-    command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 1; }
-    command -v openbox >/dev/null || { echo "openbox is not installed (Debian package openbox)" >&2; exit 1; }
+    need_tools Xvfb:xvfb openbox:openbox xprop:x11-utils xmodmap:x11-xserver-utils
     fd_file=$(mktemp)
-    # Detached, so that it outlives this test and serves the others.
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 </dev/null &
+    # Detached, so that it outlives this test and serves the others; as the
+    # tests' own displays, with -noreset and the Russian letters bound
+    # (tests/xsession.sh says why).
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 </dev/null &
     pid=$!
-    for _ in $(seq 100); do
-        [ -s "$fd_file" ] && break
-        sleep 0.1
-    done
-    [ -s "$fd_file" ] || { echo "Xvfb gave no display number" >&2; kill "$pid"; exit 1; }
-    display=:$(head -n1 "$fd_file")
+    within 10 test -s "$fd_file" || { kill "$pid"; fail "Xvfb gave no display number"; }
+    DISPLAY=:$(head -n1 "$fd_file")
+    export DISPLAY
     rm -f "$fd_file"
-    DISPLAY=$display setsid openbox >/dev/null 2>&1 </dev/null &
-    printf '%s\n%s\n%s\n' "$display" "$pid" "$!" >"$state"
+    printf '%s\n%s\n' "$DISPLAY" "$pid" >"$state"
+    bind_cyrillic
+    setsid openbox >/dev/null 2>&1 </dev/null &
+    echo $! >>"$state"
+    within 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        fail "openbox did not take the screen within 20 s"
     # The prefix, made now if it is new, and Wine's desktop on this display.
     LADEVIR_WINEPREFIX=$prefix "$wine_run" cmd /c exit >/dev/null 2>&1
     echo "Wine prefix $prefix on X display $(head -n1 "$state")"

@@ -25,15 +25,8 @@ click() {
     xdotool mousemove $((win_x + x)) $((win_y + y)) click 1
 }
 
-# has_keyboard WINDOW: whether WINDOW gets the keyboard within 5 s.
-has_keyboard() {
-    local _
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# has_keyboard WINDOW: whether WINDOW gets the keyboard within 20 s.
+has_keyboard() { within 20 window_focused "$1"; }
 
 # expect_box SECTION FILE WHAT: section SECTION's box holds exactly what FILE
 # does. Windows puts CR LF between lines and may leave off the last break, so
@@ -59,7 +52,7 @@ expect_box() {
 
 # check_boxes TILE...: every box starts with the prompt; a click on each
 # tile fills its own page's box with exactly its lines (after_tile N, if
-# defined, runs after the click on tile N); going back through the pages,
+# defined, runs once tile N's box has been read); going back through the pages,
 # each box still holds its tile's lines. Leaves `shown`: a tile per section.
 check_boxes() {
     local section n
@@ -72,8 +65,8 @@ check_boxes() {
         section=${section_of[$n]}
         click "${tab[$section]}"
         click "${tile_at[$n]}"
-        ! declare -F after_tile >/dev/null || after_tile "$n"
         expect_box "$section" "$work/expected/$n.txt" "tile $n"
+        ! declare -F after_tile >/dev/null || after_tile "$n"
         shown[$section]=$n
     done
     for section in 8 7 6 5 4 3 2 1; do
@@ -84,10 +77,11 @@ check_boxes() {
 
 # about_ok_closes: F6 shows the about box over `window`; its OK closes it.
 about_ok_closes() {
+    screen_shot "$work/before-about.png"
     xdotool key F6
     wait_window about "the about box, after F6," "$window"
     expect_title "$about" "О программе" "the box F6 opened"
-    sleep 0.5
+    wait_drawn "$about" "$work/before-about.png" "the about box"
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$about")"
     echo "ok: F6 -> about box at $X,$Y, ${WIDTH}x$HEIGHT"

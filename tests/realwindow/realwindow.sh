@@ -21,7 +21,7 @@ tiles=(3 62 68 110 156 44 197 245)
 
 source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
-need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip
+need_tools Xvfb:xvfb xdotool:xdotool xclip:xclip import:imagemagick
 
 new_session realwindow
 

@@ -47,11 +47,14 @@ mkdir -p "$work/expected"
 tr -d '\r' <"$work/layout.crlf" >"$work/layout"
 read_layout "$work/layout"
 
-# Only what sits beside the program: no search path into the build.
-start_app "$work/cwd" env WINEPATH= WINEDEBUG=fixme-all,+loaddll "$wine_run" "$exe"
+# Only what sits beside the program: no search path into the build. Wine
+# logs the DLLs it loads and the processes it starts.
+screen_shot "$work/before.png"
+start_app "$work/cwd" env WINEPATH= WINEDEBUG=fixme-all,+loaddll,+process "$wine_run" "$exe"
 wait_window window "the main window"
 expect_title "$window" "Ладевир РФ 2006" "the main window"
-sleep 1
+# Shown, it is active: Wine activates a window as it shows it, before it paints.
+wait_drawn "$window" "$work/before.png" "the main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # With no window manager to draw frames, Wine's X window is the client area.
 [ "${WIDTH}x$HEIGHT" = "$layout_size" ] ||
@@ -60,14 +63,17 @@ win_x=$X win_y=$Y
 echo "ok: main window at $win_x,$win_y, ${WIDTH}x$HEIGHT"
 
 click "${tab[1]}"
-sleep 0.5
 
 # 1-3. The boxes at start, a tile of each section, and the page switches;
 # Windows' line breaks in the boxes are CR LF.
 box_loose_end=1
 after_tile() {
     if [ "$1" = 68 ] && [ -n "${LADEVIR_SCREENSHOT:-}" ]; then
-        sleep 0.5
+        # Its lines are in the box, selected by the copy: the tile clicked
+        # again fills the box anew, unselected.
+        window_shot "$window" "$work/selected.png"
+        click "${tile_at[68]}"
+        wait_changed "$window" "$work/selected.png" "a second click on tile 68"
         import -window root -crop "${WIDTH}x$HEIGHT+$win_x+$win_y" +repage "$LADEVIR_SCREENSHOT"
         echo "ok: screenshot after tile 68: $LADEVIR_SCREENSHOT"
     fi
@@ -77,21 +83,16 @@ check_boxes "${tiles[@]}"
 # 4. F1, Home and Ins, pressed with the focus in a box, reach the shell.
 # Wine's shell hands web addresses to the desktop's opener and mail links to
 # its mailer (xdg-open and xdg-email, both ours, recording into one folder);
-# the help file it opens with its own help viewer: a process of this prefix
-# whose command line names the help file in the program's current directory.
+# the help file it opens with its own help viewer, which Wine's log shows
+# started on the help file in the program's current directory (the viewer
+# itself may be gone at once: the file is no real help file).
 expect_help() {
-    local pid
-    for _ in $(seq 200); do
-        for pid in $(pgrep -f 'hh\.exe' || true); do
-            if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qi 'Help\.chm'; then
-                echo "ok: F1 -> $(tr '\0' ' ' <"/proc/$pid/cmdline")"
-                kill "$pid" 2>/dev/null || true
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "F1: no help viewer started on Help.chm within 20 s"
+    local file viewer
+    file="Z:$(tr / '\\' <<<"$work/cwd/Help.chm")"
+    # As Wine logs a command line: with its backslashes and quotes escaped.
+    viewer=$(sed 's/[\\"]/\\&/g' <<<"\"C:\\windows\\hh.exe\" \"$file\"")
+    wait_until 20 "F1: no help viewer started on Help.chm" grep -qF "cmdline L\"$viewer\"" "$app_log"
+    echo "ok: F1 -> hh.exe $file"
 }
 click "${box[1]}"
 xdotool key F1
