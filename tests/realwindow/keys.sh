@@ -154,12 +154,12 @@ hold() {
 
 # The opener's calls recorded so far, once every opener started has finished.
 calls_made() {
-    local _ f cmd busy
+    local _ f args busy
     for _ in $(seq 50); do
         busy=
         for f in /proc/[0-9]*/cmdline; do
-            cmd=$(tr '\0' ' ' <"$f" 2>/dev/null) || continue
-            [[ $cmd == *"$work/bin/xdg-open"* ]] && busy=1 && break
+            mapfile -d '' args 2>/dev/null <"$f" || continue
+            [[ " ${args[*]} " == *" $work/bin/xdg-open "* ]] && busy=1 && break
         done
         [ -n "$busy" ] || break
         sleep 0.1
