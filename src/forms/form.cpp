@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include "forms/keys.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -121,6 +123,8 @@ Form::Form(Border border, QWidget *owner)
 {
     static const bool accessibleFormsInstalled = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessibleFormsInstalled);
+    // A shortcut held down acts once, in whichever window its key went down.
+    trackHeldKeys();
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFont(windowFont());
@@ -223,8 +227,10 @@ void Form::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    // F10 takes the menu bar into keyboard mode, as Alt pressed alone does.
-    if (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // F10 takes the menu bar into keyboard mode, as Alt pressed alone does;
+    // held down, it does not take it out again with each repeat.
+    if (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isNewPress(*event)) {
         if (auto *bar = findChild<QMenuBar *>(); bar && bar->isVisible()) {
             // The menu bar watches for Alt pressed and released alone: so
             // that is what it is shown.

@@ -229,23 +229,30 @@ private slots:
     }
 
     // Alt alone and F10 take the menu bar into keyboard mode on its first
-    // menu, from the box; Esc then leaves the mode, not the program.
+    // menu, from the box; Esc then leaves the mode, not the program. F10
+    // held down takes it there once, not in and out with each repeat.
     void altAndF10TakeTheMenuBar_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Alt") << int(Qt::Key_Alt);
-        QTest::newRow("F10") << int(Qt::Key_F10);
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("Alt") << int(Qt::Key_Alt) << 0;
+        QTest::newRow("F10") << int(Qt::Key_F10) << 0;
+        QTest::newRow("F10 held") << int(Qt::Key_F10) << 3;
     }
     void altAndF10TakeTheMenuBar()
     {
         QFETCH(int, key);
+        QFETCH(int, repeats);
         forms::Memo *box = m_window->box(1);
         box->setFocus();
         if (key == Qt::Key_Alt) {
             QTest::keyPress(mainWindow(), Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(mainWindow(), Qt::Key_Alt, Qt::NoModifier);
         } else {
-            QTest::keyClick(mainWindow(), Qt::Key_F10);
+            QTest::simulateEvent(mainWindow(), true, key, {}, QString(), false);
+            for (int repeat = 0; repeat < repeats; ++repeat)
+                QTest::simulateEvent(mainWindow(), true, key, {}, QString(), true);
+            QTest::simulateEvent(mainWindow(), false, key, {}, QString(), false);
         }
         QCOMPARE(m_window->menuBar()->activeAction(), action("N1"));
         QCOMPARE(QApplication::focusWidget(), m_window->menuBar());

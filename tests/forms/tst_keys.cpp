@@ -1,0 +1,204 @@
+// Held keys: a shortcut acts once each time its key goes down, however the
+// platform repeats a held key.
+
+#include "forms/keys.h"
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// A window with three commands and a control that has the focus, and a
+// dialog with a control of its own; keys reach them as the platform's would: the
+// focused control is offered each press as a shortcut override first, and
+// only a press the window has no shortcut for goes on to the control.
+class Keyboard
+{
+public:
+    Keyboard()
+    {
+        forms::trackHeldKeys();
+        for (const auto &[key, repeats] : {std::pair{Qt::Key_Escape, false}, {Qt::Key_Home, false}, {Qt::Key_F2, true}}) {
+            auto *action = new QAction(&window);
+            action->setShortcut(key);
+            action->setAutoRepeat(repeats);
+            QObject::connect(action, &QAction::triggered, [this] { ++triggered; });
+            window.addAction(action);
+        }
+        focus = new QWidget(&window);
+        dialogControl = new QWidget(&dialog);
+        run(QStringLiteral("away")); // no key left down by the case before
+    }
+
+    // Runs a script of key events, and says for each press whether it ran
+    // its command ('1'), did not ('0'), or went to the dialog ('-'). Its
+    // words: "+E@760" Esc goes down at 760 ms, "-E@760" it comes up, "~"
+    // after the time flags a repeat; E (Esc), H (Home) and R (F2, whose
+    // command wants repeats) carry the key's code on the keyboard, e (Esc)
+    // none, as events made up without the platform. ">d" and ">w" send what
+    // follows to the dialog or the window; "away" says that the application
+    // has lost the keyboard, "unblocked" that a modal window over the window
+    // has gone.
+    QString run(const QString &script)
+    {
+        static const QRegularExpression word(QStringLiteral("^([+-])([EHRe])@(\\d+)(~?)$"));
+        QString acted;
+        QWidget *target = focus;
+        for (const QString &w : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (w == QLatin1String(">d")) {
+                target = dialogControl;
+                continue;
+            }
+            if (w == QLatin1String(">w")) {
+                target = focus;
+                continue;
+            }
+            if (w == QLatin1String("away")) {
+                QApplicationStateChangeEvent away(Qt::ApplicationInactive);
+                QCoreApplication::sendEvent(qApp, &away);
+                continue;
+            }
+            if (w == QLatin1String("unblocked")) {
+                QEvent unblocked(QEvent::WindowUnblocked);
+                QCoreApplication::sendEvent(&window, &unblocked);
+                continue;
+            }
+            const QRegularExpressionMatch m = word.match(w);
+            if (!m.hasMatch()) {
+                qWarning("not a word of the script: %s", qPrintable(w));
+                return QStringLiteral("?");
+            }
+            const QChar name = m.captured(2).at(0);
+            Key k;
+            k.key = name == QLatin1Char('H') ? Qt::Key_Home : name == QLatin1Char('R') ? Qt::Key_F2 : Qt::Key_Escape;
+            k.code = name == QLatin1Char('e') ? 0 : quint32(k.key & 0xff) + 8;
+            k.time = m.captured(3).toULongLong();
+            k.flagged = !m.captured(4).isEmpty();
+            if (m.captured(1) == QLatin1String("-")) {
+                send(target, QEvent::KeyRelease, k);
+                continue;
+            }
+            const int before = triggered;
+            if (!shortcut(target, k))
+                send(target, QEvent::KeyPress, k);
+            acted += target == dialogControl ? QLatin1Char('-') : triggered > before ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        return acted;
+    }
+
+    QWidget window;
+    QWidget dialog;
+    QWidget *focus;
+    QWidget *dialogControl;
+    int triggered = 0;
+
+private:
+    struct Key {
+        int key;
+        quint32 code;
+        quint64 time;
+        bool flagged;
+    };
+
+    // Whether the receiver, or a parent, accepted it.
+    static bool send(QWidget *target, QEvent::Type type, const Key &k)
+    {
+        QKeyEvent event(type, k.key, Qt::NoModifier, k.code, 0, 0, QString(), k.flagged);
+        event.setTimestamp(k.time);
+        QCoreApplication::sendEvent(target, &event);
+        return event.isAccepted();
+    }
+
+    // What the shortcut map does with a press: whether it took it.
+    bool shortcut(QWidget *target, const Key &k)
+    {
+        if (send(target, QEvent::ShortcutOverride, k) || target->window() != &window)
+            return false;
+        const QKeySequence sequence(k.key);
+        for (QAction *action : window.actions()) {
+            if (action->shortcut() != sequence)
+                continue;
+            // Qt itself drops the repeats it flags, for a command that wants none.
+            if (!k.flagged || action->autoRepeat()) {
+                QShortcutEvent event(sequence, 0);
+                QCoreApplication::sendEvent(action, &event);
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandsRunOncePerPress_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("acted");
+        QTest::newRow("pressed, released, pressed again") << "+E@100 -E@180 +E@400 -E@470" << "11";
+        QTest::newRow("held on Windows: presses flagged as repeats")
+            << "+E@100 +E@760~ +E@800~ -E@830 +E@900" << "1001";
+        QTest::newRow("held under X: pairs Qt flagged")
+            << "+E@100 -E@760~ +E@760~ -E@800~ +E@800~ -E@830 +E@900" << "1001";
+        QTest::newRow("held under X: pairs Qt missed")
+            << "+E@100 -E@760 +E@760 -E@800 +E@800 -E@830 +E@900" << "1001";
+        QTest::newRow("held under X: pairs flagged and missed in turn")
+            << "+E@100 -E@760~ +E@760~ -E@800 +E@800 -E@840~ +E@840~ -E@860 +E@900" << "10001";
+        QTest::newRow("down in the dialog, repeating here")
+            << ">d +E@100 >w -E@760 +E@760 +E@800~ -E@830 +E@900" << "-001";
+        QTest::newRow("down before the application had the keyboard, X")
+            << "-E@760 +E@760 -E@800 +E@800 -E@830 +E@900" << "001";
+        QTest::newRow("down before the application had the keyboard, Windows")
+            << "+E@760~ +E@800~ -E@830 +E@900" << "001";
+        QTest::newRow("another key goes down and up meanwhile") << "+E@100 +H@150 -H@200 -E@300 +H@400" << "111";
+        QTest::newRow("another key goes down as one comes up") << "+H@100 -H@760 +E@760" << "11";
+        QTest::newRow("made up without the platform: no key code, no time")
+            << "+e@0 -e@0 +e@0 +e@0~ +e@0~ -e@0 +e@0 +e@0" << "110011";
+        QTest::newRow("a second press without a release between") << "+E@100 +E@900" << "10";
+        QTest::newRow("the application lost the keyboard, and the release") << "+E@100 away +E@900" << "11";
+        QTest::newRow("the release went to a window a modal one blocked") << "+E@100 unblocked +E@900" << "11";
+        QTest::newRow("held on as the modal one goes")
+            << ">d +E@100 unblocked >w -E@760 +E@760 -E@800~ +E@800~ +E@830~ -E@850 +E@900" << "-0001";
+        QTest::newRow("the modal one goes between a repeat's release and its press")
+            << ">d +E@100 -E@760 unblocked >w +E@760 -E@850 +E@900" << "-01";
+        QTest::newRow("a command that wants repeats") << "+R@100 +R@760~ -R@800 +R@800 -R@900 +R@950" << "1111";
+    }
+    void commandsRunOncePerPress()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, acted);
+        Keyboard keyboard;
+        QCOMPARE(keyboard.run(script), acted);
+    }
+
+    // The line the press went to was told that it was new, once for each
+    // parent it went on to, and a held press the same each time.
+    void aPressIsJudgedOnceOnItsWay()
+    {
+        Keyboard keyboard;
+        QList<bool> seen;
+        struct Watcher : QObject {
+            QList<bool> *seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress)
+                    *seen << forms::isNewPress(*static_cast<QKeyEvent *>(event));
+                return false;
+            }
+        } watcher;
+        watcher.seen = &seen;
+        keyboard.dialogControl->installEventFilter(&watcher);
+        keyboard.dialog.installEventFilter(&watcher);
+        QCOMPARE(keyboard.run(">d +E@100 -E@760 +E@760"), QStringLiteral("--"));
+        QCOMPARE(seen, QList<bool>({true, true, false, false}));
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"
