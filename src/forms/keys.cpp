@@ -73,7 +73,8 @@ public:
             // already: held down, the key does nothing at all.
             return !m_pressIsNew && !wantsRepeats(watched);
         case QEvent::ApplicationStateChange:
-            if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
+            if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() !=
+                Qt::ApplicationActive)
                 m_keys.clear();
             break;
         case QEvent::WindowUnblocked:

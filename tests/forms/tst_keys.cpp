@@ -10,16 +10,17 @@
 namespace {
 
 // A window with three commands and a control that has the focus, and a
-// dialog with a control of its own; keys reach them as the platform's would: the
-// focused control is offered each press as a shortcut override first, and
-// only a press the window has no shortcut for goes on to the control.
+// dialog with a control of its own. Keys reach them as the platform's would:
+// the focused control is offered each press as a shortcut override first,
+// and only a press the window has no shortcut for goes on to the control.
 class Keyboard
 {
 public:
     Keyboard()
     {
         forms::trackHeldKeys();
-        for (const auto &[key, repeats] : {std::pair{Qt::Key_Escape, false}, {Qt::Key_Home, false}, {Qt::Key_F2, true}}) {
+        for (const auto &[key, repeats] :
+             {std::pair{Qt::Key_Escape, false}, {Qt::Key_Home, false}, {Qt::Key_F2, true}}) {
             auto *action = new QAction(&window);
             action->setShortcut(key);
             action->setAutoRepeat(repeats);
@@ -71,7 +72,9 @@ public:
             }
             const QChar name = m.captured(2).at(0);
             Key k;
-            k.key = name == QLatin1Char('H') ? Qt::Key_Home : name == QLatin1Char('R') ? Qt::Key_F2 : Qt::Key_Escape;
+            k.key = name == QLatin1Char('H')   ? Qt::Key_Home
+                    : name == QLatin1Char('R') ? Qt::Key_F2
+                                               : Qt::Key_Escape;
             k.code = name == QLatin1Char('e') ? 0 : quint32(k.key & 0xff) + 8;
             k.time = m.captured(3).toULongLong();
             k.flagged = !m.captured(4).isEmpty();
@@ -82,7 +85,9 @@ public:
             const int before = triggered;
             if (!shortcut(target, k))
                 send(target, QEvent::KeyPress, k);
-            acted += target == dialogControl ? QLatin1Char('-') : triggered > before ? QLatin1Char('1') : QLatin1Char('0');
+            acted += target == dialogControl ? QLatin1Char('-')
+                     : triggered > before    ? QLatin1Char('1')
+                                             : QLatin1Char('0');
         }
         return acted;
     }
@@ -141,34 +146,34 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("acted");
-        QTest::newRow("pressed, released, pressed again") << "+E@100 -E@180 +E@400 -E@470" << "11";
-        QTest::newRow("held on Windows: presses flagged as repeats")
-            << "+E@100 +E@760~ +E@800~ -E@830 +E@900" << "1001";
-        QTest::newRow("held under X: pairs Qt flagged")
-            << "+E@100 -E@760~ +E@760~ -E@800~ +E@800~ -E@830 +E@900" << "1001";
-        QTest::newRow("held under X: pairs Qt missed")
-            << "+E@100 -E@760 +E@760 -E@800 +E@800 -E@830 +E@900" << "1001";
-        QTest::newRow("held under X: pairs flagged and missed in turn")
-            << "+E@100 -E@760~ +E@760~ -E@800 +E@800 -E@840~ +E@840~ -E@860 +E@900" << "10001";
-        QTest::newRow("down in the dialog, repeating here")
-            << ">d +E@100 >w -E@760 +E@760 +E@800~ -E@830 +E@900" << "-001";
-        QTest::newRow("down before the application had the keyboard, X")
-            << "-E@760 +E@760 -E@800 +E@800 -E@830 +E@900" << "001";
-        QTest::newRow("down before the application had the keyboard, Windows")
-            << "+E@760~ +E@800~ -E@830 +E@900" << "001";
-        QTest::newRow("another key goes down and up meanwhile") << "+E@100 +H@150 -H@200 -E@300 +H@400" << "111";
-        QTest::newRow("another key goes down as one comes up") << "+H@100 -H@760 +E@760" << "11";
-        QTest::newRow("made up without the platform: no key code, no time")
-            << "+e@0 -e@0 +e@0 +e@0~ +e@0~ -e@0 +e@0 +e@0" << "110011";
-        QTest::newRow("a second press without a release between") << "+E@100 +E@900" << "10";
-        QTest::newRow("the application lost the keyboard, and the release") << "+E@100 away +E@900" << "11";
-        QTest::newRow("the release went to a window a modal one blocked") << "+E@100 unblocked +E@900" << "11";
-        QTest::newRow("held on as the modal one goes")
-            << ">d +E@100 unblocked >w -E@760 +E@760 -E@800~ +E@800~ +E@830~ -E@850 +E@900" << "-0001";
-        QTest::newRow("the modal one goes between a repeat's release and its press")
-            << ">d +E@100 -E@760 unblocked >w +E@760 -E@850 +E@900" << "-01";
-        QTest::newRow("a command that wants repeats") << "+R@100 +R@760~ -R@800 +R@800 -R@900 +R@950" << "1111";
+        struct Row {
+            const char *script, *acted, *name;
+        };
+        // clang-format off
+        const Row rows[] = {
+            {"+E@100 -E@180 +E@400 -E@470",                                                "11",     "pressed, released, pressed again"},
+            {"+E@100 +E@760~ +E@800~ -E@830 +E@900",                                       "1001",   "held on Windows: presses flagged as repeats"},
+            {"+E@100 -E@760~ +E@760~ -E@800~ +E@800~ -E@830 +E@900",                       "1001",   "held under X: pairs Qt flagged"},
+            {"+E@100 -E@760 +E@760 -E@800 +E@800 -E@830 +E@900",                           "1001",   "held under X: pairs Qt missed"},
+            {"+E@100 -E@760~ +E@760~ -E@800 +E@800 -E@840~ +E@840~ -E@860 +E@900",         "10001",  "held under X: pairs flagged and missed in turn"},
+            {">d +E@100 >w -E@760 +E@760 +E@800~ -E@830 +E@900",                           "-001",   "down in the dialog, repeating here"},
+            {"-E@760 +E@760 -E@800 +E@800 -E@830 +E@900",                                  "001",    "down before the application had the keyboard, X"},
+            {"+E@760~ +E@800~ -E@830 +E@900",                                              "001",    "down before the application had the keyboard, Windows"},
+            {"+E@100 +H@150 -H@200 -E@300 +H@400",                                         "111",    "another key goes down and up meanwhile"},
+            {"+H@100 -H@760 +E@760",                                                       "11",     "another key goes down as one comes up"},
+            {"+e@0 -e@0 +e@0 +e@0~ +e@0~ -e@0 +e@0 +e@0",                                  "110011", "made up without the platform: no key code, no time"},
+            {"+E@100 +E@900",                                                              "10",     "a second press without a release between"},
+            {"+E@100 away +E@900",                                                         "11",     "the application lost the keyboard, and the release"},
+            {"+E@100 unblocked +E@900",                                                    "11",     "the release went to a window a modal one blocked"},
+            {">d +E@100 unblocked >w -E@760 +E@760 -E@800~ +E@800~ +E@830~ -E@850 +E@900", "-0001",  "held on as the modal one goes"},
+            {">d +E@100 -E@760 unblocked >w +E@760 -E@850 +E@900",                         "-01",    "the modal one goes between a repeat's release and its press"},
+            {"+R@100 +R@760~ -R@800 +R@800 -R@900 +R@950",                                 "1111",   "a command that wants repeats"},
+        };
+        // clang-format on
+        for (const Row &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.script) << QString::fromLatin1(row.acted);
     }
+
     void commandsRunOncePerPress()
     {
         QFETCH(QString, script);
@@ -177,8 +182,8 @@ private slots:
         QCOMPARE(keyboard.run(script), acted);
     }
 
-    // The line the press went to was told that it was new, once for each
-    // parent it went on to, and a held press the same each time.
+    // Whoever handles a press on its way (the control, then its parent)
+    // hears the same of it: new, or held.
     void aPressIsJudgedOnceOnItsWay()
     {
         Keyboard keyboard;

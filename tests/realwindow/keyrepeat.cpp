@@ -32,7 +32,8 @@ xcb_timestamp_t serverTime(xcb_connection_t *c, xcb_window_t own, xcb_atom_t pro
     xcb_flush(c);
     while (xcb_generic_event_t *event = xcb_wait_for_event(c)) {
         const bool notify = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-        const xcb_timestamp_t time = notify ? reinterpret_cast<xcb_property_notify_event_t *>(event)->time : 0;
+        const xcb_timestamp_t time =
+            notify ? reinterpret_cast<xcb_property_notify_event_t *>(event)->time : 0;
         std::free(event);
         if (notify)
             return time;
@@ -77,7 +78,8 @@ int main(int argc, char **argv)
     xcb_create_window(c, XCB_COPY_FROM_PARENT, own, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     const char name[] = "LADEVIR_KEYREPEAT";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
     if (!atom) {
         std::fprintf(stderr, "keyrepeat: the X server gave no atom\n");
         return 1;
