@@ -10,9 +10,9 @@
 namespace {
 
 // A window with three commands and a control that has the focus, and a
-// dialog with a control of its own; keys reach them as the platform's would: the
-// focused control is offered each press as a shortcut override first, and
-// only a press the window has no shortcut for goes on to the control.
+// dialog with a control of its own. Keys reach them as the platform's would:
+// the focused control is offered each press as a shortcut override first,
+// and only a press the window has no shortcut for goes on to the control.
 class Keyboard
 {
 public:
@@ -146,49 +146,34 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("acted");
-        QTest::newRow("pressed, released, pressed again") << "+E@100 -E@180 +E@400 -E@470"
-                                                          << "11";
-        QTest::newRow("held on Windows: presses flagged as repeats") << "+E@100 +E@760~ +E@800~ -E@830 +E@900"
-                                                                     << "1001";
-        QTest::newRow("held under X: pairs Qt flagged")
-            << "+E@100 -E@760~ +E@760~ -E@800~ +E@800~ -E@830 +E@900"
-            << "1001";
-        QTest::newRow("held under X: pairs Qt missed") << "+E@100 -E@760 +E@760 -E@800 +E@800 -E@830 +E@900"
-                                                       << "1001";
-        QTest::newRow("held under X: pairs flagged and missed in turn")
-            << "+E@100 -E@760~ +E@760~ -E@800 +E@800 -E@840~ +E@840~ -E@860 +E@900"
-            << "10001";
-        QTest::newRow("down in the dialog, repeating here")
-            << ">d +E@100 >w -E@760 +E@760 +E@800~ -E@830 +E@900"
-            << "-001";
-        QTest::newRow("down before the application had the keyboard, X")
-            << "-E@760 +E@760 -E@800 +E@800 -E@830 +E@900"
-            << "001";
-        QTest::newRow("down before the application had the keyboard, Windows")
-            << "+E@760~ +E@800~ -E@830 +E@900"
-            << "001";
-        QTest::newRow("another key goes down and up meanwhile") << "+E@100 +H@150 -H@200 -E@300 +H@400"
-                                                                << "111";
-        QTest::newRow("another key goes down as one comes up") << "+H@100 -H@760 +E@760"
-                                                               << "11";
-        QTest::newRow("made up without the platform: no key code, no time")
-            << "+e@0 -e@0 +e@0 +e@0~ +e@0~ -e@0 +e@0 +e@0"
-            << "110011";
-        QTest::newRow("a second press without a release between") << "+E@100 +E@900"
-                                                                  << "10";
-        QTest::newRow("the application lost the keyboard, and the release") << "+E@100 away +E@900"
-                                                                            << "11";
-        QTest::newRow("the release went to a window a modal one blocked") << "+E@100 unblocked +E@900"
-                                                                          << "11";
-        QTest::newRow("held on as the modal one goes")
-            << ">d +E@100 unblocked >w -E@760 +E@760 -E@800~ +E@800~ +E@830~ -E@850 +E@900"
-            << "-0001";
-        QTest::newRow("the modal one goes between a repeat's release and its press")
-            << ">d +E@100 -E@760 unblocked >w +E@760 -E@850 +E@900"
-            << "-01";
-        QTest::newRow("a command that wants repeats") << "+R@100 +R@760~ -R@800 +R@800 -R@900 +R@950"
-                                                      << "1111";
+        struct Row {
+            const char *script, *acted, *name;
+        };
+        // clang-format off
+        const Row rows[] = {
+            {"+E@100 -E@180 +E@400 -E@470",                                                "11",     "pressed, released, pressed again"},
+            {"+E@100 +E@760~ +E@800~ -E@830 +E@900",                                       "1001",   "held on Windows: presses flagged as repeats"},
+            {"+E@100 -E@760~ +E@760~ -E@800~ +E@800~ -E@830 +E@900",                       "1001",   "held under X: pairs Qt flagged"},
+            {"+E@100 -E@760 +E@760 -E@800 +E@800 -E@830 +E@900",                           "1001",   "held under X: pairs Qt missed"},
+            {"+E@100 -E@760~ +E@760~ -E@800 +E@800 -E@840~ +E@840~ -E@860 +E@900",         "10001",  "held under X: pairs flagged and missed in turn"},
+            {">d +E@100 >w -E@760 +E@760 +E@800~ -E@830 +E@900",                           "-001",   "down in the dialog, repeating here"},
+            {"-E@760 +E@760 -E@800 +E@800 -E@830 +E@900",                                  "001",    "down before the application had the keyboard, X"},
+            {"+E@760~ +E@800~ -E@830 +E@900",                                              "001",    "down before the application had the keyboard, Windows"},
+            {"+E@100 +H@150 -H@200 -E@300 +H@400",                                         "111",    "another key goes down and up meanwhile"},
+            {"+H@100 -H@760 +E@760",                                                       "11",     "another key goes down as one comes up"},
+            {"+e@0 -e@0 +e@0 +e@0~ +e@0~ -e@0 +e@0 +e@0",                                  "110011", "made up without the platform: no key code, no time"},
+            {"+E@100 +E@900",                                                              "10",     "a second press without a release between"},
+            {"+E@100 away +E@900",                                                         "11",     "the application lost the keyboard, and the release"},
+            {"+E@100 unblocked +E@900",                                                    "11",     "the release went to a window a modal one blocked"},
+            {">d +E@100 unblocked >w -E@760 +E@760 -E@800~ +E@800~ +E@830~ -E@850 +E@900", "-0001",  "held on as the modal one goes"},
+            {">d +E@100 -E@760 unblocked >w +E@760 -E@850 +E@900",                         "-01",    "the modal one goes between a repeat's release and its press"},
+            {"+R@100 +R@760~ -R@800 +R@800 -R@900 +R@950",                                 "1111",   "a command that wants repeats"},
+        };
+        // clang-format on
+        for (const Row &row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.script) << QString::fromLatin1(row.acted);
     }
+
     void commandsRunOncePerPress()
     {
         QFETCH(QString, script);
@@ -197,8 +182,8 @@ private slots:
         QCOMPARE(keyboard.run(script), acted);
     }
 
-    // The line the press went to was told that it was new, once for each
-    // parent it went on to, and a held press the same each time.
+    // Whoever handles a press on its way (the control, then its parent)
+    // hears the same of it: new, or held.
     void aPressIsJudgedOnceOnItsWay()
     {
         Keyboard keyboard;
