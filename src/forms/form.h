@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/windowfont.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -34,6 +36,9 @@ public:
     // Where there is no frame it is the client area's corner.
     void placeFrameAt(QPoint topLeft);
 
+    // Shown for the first time, the window first takes a stand-in for the
+    // window font in which its page controls keep their pages' room, if its
+    // own does not.
     void setVisible(bool visible) override;
 
     // Shows the window modally and returns once it is hidden again. Does
@@ -53,6 +58,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitFont();
+
     Border m_border;
     QWidget *m_client;
     std::optional<QPoint> m_framePlace;
@@ -63,17 +70,5 @@ private:
 // (in either case); one with no free letter gets none. A literal '&' is
 // doubled so it stays visible.
 QStringList withAccessKeys(const QStringList &captions);
-
-// The window font of the platform's forms: "MS Sans Serif", 11 pixels, or its stand-in.
-QFont windowFont();
-
-// Registers stand-ins for a designed face, for where it is not installed:
-// on Windows its nearest face there, then the stand-ins that Linux has.
-void substituteFace(const QString &face, const QString &windowsFace, const QStringList &standIns);
-
-// Registers stand-ins for the window font, settles which face windowFont()
-// asks for, and makes it the application's default font. Before any control
-// asks for the window font.
-void installFontSubstitutes();
 
 } // namespace forms
