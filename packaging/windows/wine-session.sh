@@ -27,8 +27,10 @@ start)
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 1; }
     command -v openbox >/dev/null || { echo "openbox is not installed (Debian package openbox)" >&2; exit 1; }
     fd_file=$(mktemp)
-    # Detached, so that it outlives this test and serves the others.
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 </dev/null &
+    # Detached, so that it outlives this test and serves the others. Room for
+    # the main window at scale 2: on a smaller screen it would take the
+    # largest scale that fits.
+    setsid Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 </dev/null &
     pid=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && break

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/pagecontrol.h"
+#include "forms/screenfit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -14,11 +15,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace forms {
 namespace {
@@ -173,10 +176,8 @@ void Form::setVisible(bool visible)
         ensurePolished();
         if (layout())
             layout()->activate();
-        if (m_framePlace) {
-            move(*m_framePlace);
-            m_framePlace.reset();
-        }
+        if (m_framePlace)
+            fitScreen();
     }
     QWidget::setVisible(visible);
 }
@@ -198,6 +199,52 @@ void Form::fitFont()
         if (qobject_cast<Form *>(window) && window->font() == before)
             window->setFont(windowFont());
     }
+}
+
+void Form::fitScreen()
+{
+    // Its frame is not known until the window is shown: the scale allows for
+    // a title bar and borders, and the place is settled again once it is.
+    constexpr QSize kFrameAllowance{16, 40};
+    QScreen *on = screen();
+    if (QGuiApplication::allWindows().isEmpty()) {
+        const qreal scale = on->devicePixelRatio();
+        const QSize area = (QSizeF(on->availableGeometry().size()) * scale).toSize();
+        const qreal fitting = fittingScale(scale, QSizeF(size() + kFrameAllowance), area);
+        if (fitting != scale)
+            setScreenScale(on, fitting);
+    }
+    move(fittedCorner(*m_framePlace, size(), on->availableGeometry()));
+    m_settling = true;
+}
+
+void Form::settlePlace()
+{
+    if (!m_settling || !m_framePlace || !isVisible())
+        return;
+    const QRect frame = frameGeometry();
+    const QPoint corner = fittedCorner(*m_framePlace, frame.size(), screen()->availableGeometry());
+    // Places go through device pixels: at a fractional scale one may come
+    // back a pixel off, which is no reason to move.
+    const QPoint off = frame.topLeft() - corner;
+    if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+        move(corner);
+    // Once the window manager has put its frame round the window, its place
+    // is the user's to change.
+    if (frame != geometry())
+        m_settling = false;
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    settlePlace();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    settlePlace();
 }
 
 void Form::showModal()

@@ -32,13 +32,17 @@ public:
     // only while the keyboard drives them.
     void setMenuBar(QMenuBar *menuBar);
     // The designed place of the window's outer top-left corner, frame
-    // included, used unchanged: neither centred nor pulled onto the screen.
-    // Where there is no frame it is the client area's corner.
+    // included: neither centred nor pulled onto the screen, so long as the
+    // window fits there on its screen's available area. Where it would reach
+    // past the area's right or bottom edge it is moved just enough. Where
+    // there is no frame it is the client area's corner.
     void placeFrameAt(QPoint topLeft);
 
     // Shown for the first time, the window first takes a stand-in for the
     // window font in which its page controls keep their pages' room, if its
-    // own does not.
+    // own does not; then, if it is the first window shown and does not fit
+    // its screen at the screen's scale, the largest scale at which it does;
+    // then its place.
     void setVisible(bool visible) override;
 
     // Shows the window modally and returns once it is hidden again. Does
@@ -56,13 +60,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void fitFont();
+    void fitScreen();
+    void settlePlace();
 
     Border m_border;
     QWidget *m_client;
     std::optional<QPoint> m_framePlace;
+    // Until the frame is known, the place is settled again whenever the window moves.
+    bool m_settling = false;
 };
 
 // Menu captions with the access keys the platform gives them: each caption,
