@@ -17,7 +17,7 @@ in_env() {
     local env=$1
     shift
     if [ "$env" = offscreen ]; then
-        env QT_QPA_PLATFORM=offscreen "$@"
+        env QT_QPA_PLATFORM="offscreen:configfile=$OUT/screen.json" "$@"
     else
         env QT_QPA_PLATFORM=xcb DISPLAY="$XVFB_DISPLAY" "$@"
     fi
@@ -318,10 +318,14 @@ table_pages() {
 
 PAGE_ROWS=()
 mkdir -p "$OUT"
+# Screens with room for the window at scale 2, offscreen and under Xvfb: on
+# a smaller one it would be drawn at the largest scale that fits, and the
+# scale-2 rows would measure that.
+printf '{"screens": [{"name": "bench", "width": 2560, "height": 2048}]}\n' >"$OUT/screen.json"
 # The X display is the tests' own private Xvfb, which goes when this ends.
 source "$ROOT/tests/xsession.sh"
 new_session bench
-start_xvfb 1280x1024x24
+start_xvfb 2560x2048x24
 XVFB_DISPLAY=$DISPLAY
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 

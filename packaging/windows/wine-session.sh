@@ -29,8 +29,9 @@ start)
     fd_file=$(mktemp)
     # Detached, so that it outlives this test and serves the others; as the
     # tests' own displays, with -noreset and the Russian letters bound
-    # (tests/xsession.sh says why).
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 </dev/null &
+    # (tests/xsession.sh says why). Room for the main window at scale 2: on a
+    # smaller screen it would take the largest scale that fits.
+    setsid Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 </dev/null &
     pid=$!
     within 10 test -s "$fd_file" || { kill "$pid"; fail "Xvfb gave no display number"; }
     DISPLAY=:$(head -n1 "$fd_file")

@@ -14,12 +14,23 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kClientSize{746, 619};
 constexpr QRect kPageControlPlace{0, 0, 745, 617};
 constexpr QPoint kFirstPosition{269, -1}; // as designed: one pixel above the screen
 constexpr int kBoardWidth = 737;          // the boards reach x 736
+
+// What every page needs below the tabs: the boards' width, and the height down to the lowest box's bottom.
+QSize pageRoom()
+{
+    int bottom = 0;
+    for (const catalogue::Section &section : catalogue::sections())
+        bottom = std::max(bottom, section.boxRect.top + section.boxRect.height);
+    return {kBoardWidth, bottom};
+}
 
 using forms::fromUtf8;
 
@@ -119,6 +130,7 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
 
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(kPageControlPlace);
+    PageControl1->setMinimumPageSize(pageRoom());
     createPages();
     orderTabStops();
     placeFrameAt(kFirstPosition);

@@ -1,6 +1,8 @@
 #include "forms/form.h"
 
 #include "forms/keys.h"
+#include "forms/pagecontrol.h"
+#include "forms/screenfit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -9,16 +11,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFont>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace forms {
 namespace {
@@ -165,19 +169,85 @@ void Form::placeFrameAt(QPoint topLeft)
 
 void Form::setVisible(bool visible)
 {
-    // Qt tells the window manager whether a window's position includes its
-    // frame when it makes the native window, and takes it to include the
-    // frame only if no geometry has been set since the last move. Polishing
-    // and the layout's fixed size set it as the window is first shown; so
-    // they are settled first and the place given again.
-    if (visible && m_framePlace && !testAttribute(Qt::WA_WState_Created)) {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        fitFont();
+        // Qt tells the window manager whether a window's position includes
+        // its frame when it makes the native window, and takes it to include
+        // the frame only if no geometry has been set since the last move.
+        // Polishing and the layout's fixed size set it as the window is first
+        // shown; so they are settled first and the place given again.
         ensurePolished();
         if (layout())
             layout()->activate();
-        move(*m_framePlace);
-        m_framePlace.reset();
+        if (m_framePlace)
+            fitScreen();
     }
     QWidget::setVisible(visible);
+}
+
+void Form::fitFont()
+{
+    const QList<PageControl *> pageControls = findChildren<PageControl *>();
+    const auto fits = [&](const QFont &font) {
+        return std::all_of(pageControls.begin(), pageControls.end(),
+                           [&](const PageControl *pages) { return pages->leavesPageRoom(font); });
+    };
+    if (fits(font()))
+        return;
+    const QFont before = font();
+    if (!fitWindowFont(fits))
+        return;
+    // Every form in the window font takes the new one: the dialogs made already too.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form *>(window) && window->font() == before)
+            window->setFont(windowFont());
+    }
+}
+
+void Form::fitScreen()
+{
+    // Its frame is not known until the window is shown: the scale allows for
+    // a title bar and borders, and the place is settled again once it is.
+    constexpr QSize kFrameAllowance{16, 40};
+    QScreen *on = screen();
+    if (QGuiApplication::allWindows().isEmpty()) {
+        const qreal scale = on->devicePixelRatio();
+        const QSize area = (QSizeF(on->availableGeometry().size()) * scale).toSize();
+        const qreal fitting = fittingScale(scale, QSizeF(size() + kFrameAllowance), area);
+        if (fitting != scale)
+            setScreenScale(on, fitting);
+    }
+    move(fittedCorner(*m_framePlace, size(), on->availableGeometry()));
+    m_settling = true;
+}
+
+void Form::settlePlace()
+{
+    if (!m_settling || !m_framePlace || !isVisible())
+        return;
+    const QRect frame = frameGeometry();
+    const QPoint corner = fittedCorner(*m_framePlace, frame.size(), screen()->availableGeometry());
+    // Places go through device pixels: at a fractional scale one may come
+    // back a pixel off, which is no reason to move.
+    const QPoint off = frame.topLeft() - corner;
+    if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
+        move(corner);
+    // Once the window manager has put its frame round the window, its place
+    // is the user's to change.
+    if (frame != geometry())
+        m_settling = false;
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    settlePlace();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    settlePlace();
 }
 
 void Form::showModal()
@@ -293,71 +363,6 @@ QStringList withAccessKeys(const QStringList &captions)
         result << marked;
     }
     return result;
-}
-
-namespace {
-
-// The face itself where it is installed, else the first of its stand-ins
-// that is. Asked for a face it does not have, the font database would first
-// search every fallback of that name, once for each script drawn in it.
-QString installedFace(const QString &family)
-{
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(family, Qt::CaseInsensitive))
-        return family;
-    const QStringList standIns = QFont::substitutes(family);
-    for (const QString &standIn : standIns) {
-        if (installed.contains(standIn, Qt::CaseInsensitive))
-            return standIn;
-    }
-    return family;
-}
-
-const QString kWindowFace = QStringLiteral("MS Sans Serif");
-
-// What windowFont() asks for: the designed face until installFontSubstitutes()
-// has found what stands in for it, once, rather than on every call.
-QString &windowFace()
-{
-    static QString face = kWindowFace;
-    return face;
-}
-
-} // namespace
-
-QFont windowFont()
-{
-    QFont font(windowFace());
-    font.setPixelSize(11);
-    // Full hinting keeps the stand-ins as narrow and crisp as the bitmap face
-    // the layouts were designed with: labels fit their places to the pixel.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-void substituteFace(const QString &face, const QString &windowsFace, const QStringList &standIns)
-{
-    // The designed face comes first wherever it is installed.
-#ifdef Q_OS_WIN
-    QFont::insertSubstitutions(face, QStringList{windowsFace} + standIns);
-#else
-    Q_UNUSED(windowsFace);
-    QFont::insertSubstitutions(face, standIns);
-#endif
-}
-
-void installFontSubstitutes()
-{
-    substituteFace(kWindowFace, QStringLiteral("Microsoft Sans Serif"),
-                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    windowFace() = installedFace(kWindowFace);
-    // Text Qt lays out on its own (the boxes' first empty document, for one)
-    // then uses the face loaded for the forms, not a second one. Menus are
-    // windows of their own and keep the font they had; the platform's fonts
-    // for other classes stay as they are.
-    const QFont menus = QApplication::font("QMenu");
-    QGuiApplication::setFont(windowFont());
-    QApplication::setFont(menus, "QMenu");
 }
 
 } // namespace forms

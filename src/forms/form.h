@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/windowfont.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -30,10 +32,17 @@ public:
     // only while the keyboard drives them.
     void setMenuBar(QMenuBar *menuBar);
     // The designed place of the window's outer top-left corner, frame
-    // included, used unchanged: neither centred nor pulled onto the screen.
-    // Where there is no frame it is the client area's corner.
+    // included: neither centred nor pulled onto the screen, so long as the
+    // window fits there on its screen's available area. Where it would reach
+    // past the area's right or bottom edge it is moved just enough. Where
+    // there is no frame it is the client area's corner.
     void placeFrameAt(QPoint topLeft);
 
+    // Shown for the first time, the window first takes a stand-in for the
+    // window font in which its page controls keep their pages' room, if its
+    // own does not; then, if it is the first window shown and does not fit
+    // its screen at the screen's scale, the largest scale at which it does;
+    // then its place.
     void setVisible(bool visible) override;
 
     // Shows the window modally and returns once it is hidden again. Does
@@ -51,11 +60,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void fitFont();
+    void fitScreen();
+    void settlePlace();
+
     Border m_border;
     QWidget *m_client;
     std::optional<QPoint> m_framePlace;
+    // Until the frame is known, the place is settled again whenever the window moves.
+    bool m_settling = false;
 };
 
 // Menu captions with the access keys the platform gives them: each caption,
@@ -63,17 +80,5 @@ private:
 // (in either case); one with no free letter gets none. A literal '&' is
 // doubled so it stays visible.
 QStringList withAccessKeys(const QStringList &captions);
-
-// The window font of the platform's forms: "MS Sans Serif", 11 pixels, or its stand-in.
-QFont windowFont();
-
-// Registers stand-ins for a designed face, for where it is not installed:
-// on Windows its nearest face there, then the stand-ins that Linux has.
-void substituteFace(const QString &face, const QString &windowsFace, const QStringList &standIns);
-
-// Registers stand-ins for the window font, settles which face windowFont()
-// asks for, and makes it the application's default font. Before any control
-// asks for the window font.
-void installFontSubstitutes();
 
 } // namespace forms

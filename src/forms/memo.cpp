@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QTextBlock>
 
@@ -17,9 +18,11 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
-    QFont f = windowFont();
-    f.setBold(true);
-    setFont(f);
+    // Only the weight is the box's own: its face and size are the window's,
+    // and follow it when it takes another.
+    QFont bold;
+    bold.setBold(true);
+    setFont(bold);
 }
 
 void Memo::clearLines()

@@ -47,6 +47,15 @@ private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
+// A tab looks like a push button with its icon beside its caption.
+void makeTab(QToolButton *tab, const QString &caption, const QIcon &icon)
+{
+    tab->setText(caption);
+    tab->setIcon(icon);
+    tab->setIconSize(QSize(16, 16));
+    tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
 QAccessibleInterface *accessibleTab(const QString &, QObject *object)
 {
     auto *tab = qobject_cast<QAbstractButton *>(object);
@@ -96,10 +105,7 @@ QWidget *PageControl::addPage(const QString &objectName, const QString &caption,
     page->setAutoFillBackground(true);
 
     auto *tab = new QToolButton(this);
-    tab->setText(caption);
-    tab->setIcon(icon);
-    tab->setIconSize(QSize(16, 16));
-    tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    makeTab(tab, caption, icon);
     tab->setCheckable(true);
     // Only the current tab takes the focus: the row is one stop, and a
     // click on a tab leaves the focus where it was.
@@ -200,27 +206,55 @@ void PageControl::resizeEvent(QResizeEvent *event)
     layoutPages();
 }
 
-int PageControl::layoutTabs(int width, bool apply)
+void PageControl::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The tabs have taken the new font or style by now, and ask for new sizes.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layoutPages();
+}
+
+template <typename Hint> int PageControl::placeTabs(int width, Hint hint, std::vector<QRect> *places) const
 {
     int x = 0, y = 0, rowHeight = 0;
     for (QAbstractButton *tab : m_group.buttons()) {
-        const QSize hint = tab->sizeHint();
-        if (x > 0 && x + hint.width() > width) {
+        const QSize size = hint(tab);
+        if (x > 0 && x + size.width() > width) {
             x = 0;
             y += rowHeight + kTabSpacing;
             rowHeight = 0;
         }
-        if (apply)
-            tab->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + kTabSpacing;
-        rowHeight = std::max(rowHeight, hint.height());
+        if (places)
+            places->push_back(QRect(QPoint(x, y), size));
+        x += size.width() + kTabSpacing;
+        rowHeight = std::max(rowHeight, size.height());
     }
     return y + rowHeight;
 }
 
+bool PageControl::leavesPageRoom(const QFont &font) const
+{
+    // Measured on a tab of its own, so the real ones stay as they are.
+    QToolButton probe;
+    probe.setFont(font);
+    const int tabsHeight = placeTabs(
+        width(),
+        [&](const QAbstractButton *tab) {
+            makeTab(&probe, tab->text(), tab->icon());
+            return probe.sizeHint();
+        },
+        nullptr);
+    return width() >= m_minimumPage.width() && height() - tabsHeight - kPageGap >= m_minimumPage.height();
+}
+
 void PageControl::layoutPages()
 {
-    const int tabsHeight = layoutTabs(width(), true);
+    std::vector<QRect> places;
+    const int tabsHeight = placeTabs(
+        width(), [](const QAbstractButton *tab) { return tab->sizeHint(); }, &places);
+    const QList<QAbstractButton *> tabs = m_group.buttons();
+    for (qsizetype i = 0; i < tabs.size(); ++i)
+        tabs[i]->setGeometry(places[std::size_t(i)]);
     const int top = tabsHeight + kPageGap;
     for (QWidget *page : m_pages)
         page->setGeometry(0, top, width(), std::max(0, height() - top));

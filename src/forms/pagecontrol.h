@@ -32,21 +32,29 @@ public:
     // Turns `step` pages on, round in a circle.
     void turnPages(int step);
 
+    // The least room each page needs below the tabs, for what is laid out on it.
+    void setMinimumPageSize(QSize size) { m_minimumPage = size; }
+    // Whether, with their captions in `font`, the tabs leave every page that room.
+    bool leavesPageRoom(const QFont &font) const;
+
 signals:
     void currentChanged(int index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Places the tabs in rows within `width`; returns the height the rows take.
-    int layoutTabs(int width, bool apply);
+    // The tabs' places in rows within `width`, each as large as `hint` says
+    // it asks to be; returns the height the rows take.
+    template <typename Hint> int placeTabs(int width, Hint hint, std::vector<QRect> *places) const;
     void layoutPages();
 
     QButtonGroup m_group;
     std::vector<QWidget *> m_pages;
     int m_current = -1;
+    QSize m_minimumPage;
 };
 
 } // namespace forms

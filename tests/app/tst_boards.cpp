@@ -189,8 +189,10 @@ private slots:
             const catalogue::Label &l = *catalogue::labelOf(n);
             QCOMPARE(label->text(), QString::fromStdString(catalogue::labelText(l)));
             QCOMPARE(label->board(), m_window->board(l.section));
-            QCOMPARE(label->size().height(), 13);
-            QVERIFY2(label->size().width() >= 37 && label->size().width() <= 55, qPrintable(label->text()));
+            // No larger than in the designed face, 13 high; in a stand-in
+            // at a smaller size, smaller.
+            QVERIFY2(label->size().height() >= 9 && label->size().height() <= 13, qPrintable(label->text()));
+            QVERIFY2(label->size().width() >= 25 && label->size().width() <= 55, qPrintable(label->text()));
             // By a tile of its own figure: within a few pixels of one of them.
             bool near = false;
             for (int t : l.figure->tiles)

@@ -1,7 +1,8 @@
 // High-density screens: the icons hold their 1x and 2x drawings, and a
 // picture decodes and paints the one its screen wants, once. CTest runs this
-// at QT_SCALE_FACTOR 1, 1.5 and 2; the cases that paint look at the scale
-// they were given, the others ask for a ratio outright.
+// at QT_SCALE_FACTOR 1, 1.5 and 2, on a screen with room for the window at
+// each; the cases that paint look at the scale they were given, the others
+// ask for a ratio outright.
 
 #include "catalogue/boards.h"
 #include "catalogue/catalogue.h"
@@ -109,6 +110,18 @@ class TestHiDpi : public QObject
     Q_OBJECT
 
 private slots:
+    // The window is drawn at the scale this run asks for: its screen has room
+    // for it, so it is not given a smaller one.
+    void windowAtTheScaleAsked()
+    {
+        bool given = false;
+        const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+        const support::Window window;
+        window.form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.form()));
+        QCOMPARE(window.form()->devicePixelRatioF(), given ? asked : 1.0);
+    }
+
     // Every icon holds both drawings: a screen at 1 gets the 1x pixels, one
     // at 2 the 2x pixels, not the 1x ones enlarged.
     void iconsHoldBothSizes_data()

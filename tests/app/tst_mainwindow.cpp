@@ -9,6 +9,8 @@
 #include "window.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <QImage>
 #include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
@@ -182,8 +184,49 @@ private slots:
                  QStringLiteral("Описание знака!!!") + QChar::ParagraphSeparator);
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(box->font().bold());
-        QCOMPARE(box->font().pixelSize(), 11);
+    }
+
+    // The boxes are in the window font, bold, and the bold shows: their text
+    // lays clearly more ink than in the same face's regular. CTest runs this
+    // suite also with fontconfig set-ups that hide every face but one
+    // (app/fonts/); LADEVIR_FONT then names the face and size the window
+    // must have taken.
+    void boxesAreInTheWindowFontInBold()
+    {
+        const QFont window = m_window->form()->font();
+        const QFontInfo used(window);
+        const QString face = used.family().section(QStringLiteral(" ["), 0, 0); // without its foundry
+        qInfo("window font: %s, %d px", qPrintable(face), used.pixelSize());
+        if (const QString expected = qEnvironmentVariable("LADEVIR_FONT"); !expected.isEmpty())
+            QCOMPARE(QStringLiteral("%1 %2").arg(face).arg(used.pixelSize()), expected);
+        for (int section = 1; section <= catalogue::kSectionCount; ++section) {
+            const QFont font = m_window->box(section)->font();
+            QVERIFY(font.bold());
+            QCOMPARE(font.family(), window.family());
+            QCOMPARE(font.pixelSize(), window.pixelSize());
+        }
+
+        forms::Memo *box = m_window->box(1);
+        const auto ink = [box] {
+            const QImage image = box->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += 255 - image.constScanLine(y)[x];
+            return sum;
+        };
+        box->setCursorWidth(0); // the caret blinks
+        const qint64 bold = ink();
+        QFont regular = box->font();
+        regular.setBold(false);
+        box->setFont(regular);
+        const qint64 plain = ink();
+        box->clear();
+        const qint64 empty = ink();
+        QVERIFY2(
+            4 * (bold - empty) >= 5 * (plain - empty),
+            qPrintable(
+                QStringLiteral("text ink %1 in bold, %2 in regular").arg(bold - empty).arg(plain - empty)));
     }
 
     // Where the platform cannot start the program says why in one line and

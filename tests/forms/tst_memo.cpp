@@ -236,13 +236,19 @@ private slots:
         QVERIFY(!b.memo->horizontalScrollBar()->isVisible());
     }
 
-    void writesInTheWindowFontInBold()
+    // Its face and size are its window's, and follow it when it takes
+    // another; only the weight is its own.
+    void writesInItsWindowsFontInBold()
     {
-        forms::Memo memo;
-        QFont expected = forms::windowFont();
-        expected.setBold(true);
-        QCOMPARE(memo.font(), expected);
-        QVERIFY(QFontInfo(memo.font()).bold());
+        Boxed b;
+        for (int size : {11, 9}) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(size);
+            b.window.setFont(font);
+            font.setBold(true);
+            QCOMPARE(b.memo->font(), font);
+            QVERIFY(QFontInfo(b.memo->font()).bold());
+        }
     }
 
     // The keys a form's menu command has as shortcuts are the command's,

@@ -194,7 +194,6 @@ private slots:
         larger.setPixelSize(2 * QFontInfo(larger).pixelSize());
         p.pages->setFont(larger);
         QCoreApplication::processEvents();
-        QEXPECT_FAIL("", "To fix: the tabs are laid out again only when the control is resized", Continue);
         QCOMPARE(layoutFault(*p.pages), QString());
     }
 

@@ -98,3 +98,15 @@ esc_ends() {
     [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status after Esc$(app_said)"
     echo "ok: Esc -> the program ended with status 0"
 }
+
+# frame_of WINDOW: the outer geometry of the frame a window manager put round
+# WINDOW, "X Y WIDTH HEIGHT", or nothing while there is none shown.
+frame_of() {
+    local frame
+    frame=$(xwininfo -children -id "$1" 2>/dev/null | awk '/Parent window id/ {print $4}')
+    [ -n "$frame" ] || return 0
+    xwininfo -id "$frame" 2>/dev/null | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} /Map State: IsViewable/ {shown = 1}
+        END {if (shown) print x, y, w, h}'
+}
