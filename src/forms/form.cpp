@@ -147,8 +147,10 @@ void Form::setClientSize(QSize size)
     if (m_border == Border::Single) {
         m_client->setFixedSize(size);
     } else {
+        // The frame holds the menu bar as well as the client area.
         m_client->setMinimumSize(0, 0);
-        resize(size);
+        const QWidget *bar = layout()->menuBar();
+        resize(size.width(), size.height() + (bar ? bar->heightForWidth(size.width()) : 0));
     }
 }
 
@@ -333,8 +335,19 @@ bool Form::claimsKey(QKeyCombination key) const
     // keypad with Num Lock off), so the claim must too.
     const QKeySequence sequence(key);
     const QKeySequence mainBlock(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
+    // A dialog of this window, though its child, is a window of its own; a
+    // menu, though a window too, is this one's.
+    const auto ours = [this](const QAction *action) {
+        for (const QObject *o = action->parent(); o && o != this; o = o->parent()) {
+            const auto *widget = qobject_cast<const QWidget *>(o);
+            if (widget && widget->isWindow() && !qobject_cast<const QMenu *>(widget))
+                return false;
+        }
+        return true;
+    };
     for (const QAction *action : findChildren<QAction *>()) {
-        if (action->isEnabled() && (action->shortcut() == sequence || action->shortcut() == mainBlock))
+        if (action->isEnabled() && (action->shortcut() == sequence || action->shortcut() == mainBlock) &&
+            ours(action))
             return true;
     }
     return false;

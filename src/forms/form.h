@@ -53,8 +53,10 @@ public:
     // until the window closes.
     void showModalLater();
 
-    // Whether one of the window's menu commands has this key as its shortcut:
-    // such keys belong to the menu even where the focused control has a use for them.
+    // Whether one of the window's commands (its menus', its own, or its
+    // controls', as the page control's page keys) has this key as its
+    // shortcut: such keys belong to the command even where the focused
+    // control has a use for them. Its dialogs' commands are theirs.
     bool claimsKey(QKeyCombination key) const;
 
 protected:

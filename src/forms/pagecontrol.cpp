@@ -112,6 +112,8 @@ QWidget *PageControl::addPage(const QString &objectName, const QString &caption,
     tab->setFocusPolicy(Qt::NoFocus);
     tab->setAccessibleName(caption);
     tab->installEventFilter(this);
+    // A child made after its parent is shown stays hidden unless told.
+    tab->show();
 
     const int index = count();
     m_group.addButton(tab, index);

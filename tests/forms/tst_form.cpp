@@ -191,8 +191,6 @@ private slots:
         const int barHeight = menuBar ? d.bar->height() : 0;
         QVERIFY(!menuBar || barHeight > 0);
         QCOMPARE(d.form->client()->mapTo(d.form.get(), QPoint(0, 0)), QPoint(0, barHeight));
-        QEXPECT_FAIL("Sizeable, with a menu bar", "To fix: a sizeable form takes the size for its whole area",
-                     Continue);
         QCOMPARE(d.form->client()->size(), kClient);
         QCOMPARE(d.form->size(), d.form->client()->size() + QSize(0, barHeight));
     }
@@ -460,8 +458,6 @@ private slots:
             ->addAction(QStringLiteral("Найти"))
             ->setShortcut(Qt::CTRL | Qt::Key_F);
         form.setMenuBar(bar);
-        QEXPECT_FAIL("Home, of the owner", "To fix: an owner claims the keys of its dialogs' commands",
-                     Continue);
         QCOMPARE((askOwner ? owner : form).claimsKey(key), claimed);
     }
 };

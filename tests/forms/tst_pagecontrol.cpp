@@ -176,7 +176,6 @@ private slots:
         p.pages->resize(200, 280);
         p.pages->addPage(QStringLiteral("Late"), QStringLiteral("Добавленная позже"), swatch(7));
         QCOMPARE(p.pages->count(), 4);
-        QEXPECT_FAIL("", "To fix: a tab added to a control already shown is never shown", Continue);
         QVERIFY(p.pages->tab(3)->isVisible());
         QVERIFY(!p.pages->page(3)->isVisible());
         QCOMPARE(layoutFault(*p.pages), QString());
