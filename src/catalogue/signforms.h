@@ -2,7 +2,8 @@
 
 // What each sign looks like at a glance: its outline and its colours, one row
 // per figure in catalogue order. Learners mix up the signs that share these,
-// so the trainer picks its wrong options by them. A figure whose tiles differ
+// so the trainer picks its wrong options by them. Read off the pictures as
+// drawn, a board's outline by its picture's size; a figure whose tiles differ
 // (5.25 and 5.26 white or blue, 5.30 red or blue) is given its first tile's.
 
 #include "catalogue/catalogue.h"
@@ -169,7 +170,7 @@ inline constexpr SignForm kSignForms[] = {
     {"5.6",    Shape::Square,           Colours::Blue},
     {"5.7.1",  Shape::Wide,             Colours::Blue},
     {"5.7.2",  Shape::Wide,             Colours::Blue},
-    {"5.8.1",  Shape::Square,           Colours::Blue},
+    {"5.8.1",  Shape::Wide,             Colours::Blue},
     {"5.8.2",  Shape::Upright,          Colours::Blue},
     {"5.8.3",  Shape::Upright,          Colours::Blue},
     {"5.8.4",  Shape::Upright,          Colours::Blue},
@@ -193,8 +194,8 @@ inline constexpr SignForm kSignForms[] = {
     {"5.18",   Shape::Square,           Colours::Blue},
     {"5.19",   Shape::Square,           Colours::Blue},
     {"5.20",   Shape::Square,           Colours::Blue},
-    {"5.21",   Shape::Wide,             Colours::Blue},
-    {"5.22",   Shape::Wide,             Colours::Blue},
+    {"5.21",   Shape::Upright,          Colours::Blue},
+    {"5.22",   Shape::Square,           Colours::Blue},
     {"5.23",   Shape::Wide,             Colours::Blue},
     {"5.24",   Shape::Pointer,          Colours::Blue},
     {"5.25",   Shape::Wide,             Colours::WhiteBlackRim},
@@ -203,16 +204,16 @@ inline constexpr SignForm kSignForms[] = {
     {"5.28",   Shape::Wide,             Colours::Blue},
     {"5.29",   Shape::Wide,             Colours::Blue},
     {"5.30",   Shape::Wide,             Colours::Red},
-    {"5.31",   Shape::Wide,             Colours::Blue},
+    {"5.31",   Shape::Square,           Colours::Blue},
     {"5.32",   Shape::Wide,             Colours::Blue},
     {"5.33",   Shape::Wide,             Colours::Blue},
-    {"5.34",   Shape::Wide,             Colours::Blue},
+    {"5.34",   Shape::Upright,          Colours::Blue},
     {"5.35",   Shape::Square,           Colours::Blue},
     {"5.36",   Shape::Square,           Colours::Blue},
     {"5.37",   Shape::Square,           Colours::Blue},
-    {"5.38",   Shape::Square,           Colours::Blue},
-    {"5.39",   Shape::Square,           Colours::Blue},
-    {"5.40",   Shape::Square,           Colours::Blue},
+    {"5.38",   Shape::Upright,          Colours::Blue},
+    {"5.39",   Shape::Wide,             Colours::Blue},
+    {"5.40",   Shape::Wide,             Colours::Blue},
 
     // 6: service
     {"6.1",    Shape::Upright,          Colours::BlueWhiteField},
@@ -235,8 +236,8 @@ inline constexpr SignForm kSignForms[] = {
     {"7.1.4",  Shape::Wide,             Colours::WhiteBlackRim},
     {"7.2.1",  Shape::Wide,             Colours::WhiteBlackRim},
     {"7.2.2",  Shape::Wide,             Colours::WhiteBlackRim},
-    {"7.2.3",  Shape::Wide,             Colours::WhiteBlackRim},
-    {"7.2.4",  Shape::Wide,             Colours::WhiteBlackRim},
+    {"7.2.3",  Shape::Upright,          Colours::WhiteBlackRim},
+    {"7.2.4",  Shape::Upright,          Colours::WhiteBlackRim},
     {"7.2.5",  Shape::Wide,             Colours::WhiteBlackRim},
     {"7.2.6",  Shape::Wide,             Colours::WhiteBlackRim},
     {"7.3.1",  Shape::Wide,             Colours::WhiteBlackRim},
@@ -272,7 +273,7 @@ inline constexpr SignForm kSignForms[] = {
     {"7.10",   Shape::Wide,             Colours::WhiteBlackRim},
     {"7.11",   Shape::Wide,             Colours::WhiteBlackRim},
     {"7.12",   Shape::Wide,             Colours::WhiteBlackRim},
-    {"7.13",   Shape::Wide,             Colours::WhiteBlackRim},
+    {"7.13",   Shape::Square,           Colours::WhiteBlackRim},
     {"7.14",   Shape::Wide,             Colours::WhiteBlackRim},
     {"7.15",   Shape::Wide,             Colours::WhiteBlackRim},
     {"7.16",   Shape::Wide,             Colours::WhiteBlackRim},
