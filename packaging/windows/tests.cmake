@@ -10,6 +10,13 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
 add_test(NAME windows_exe
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-exe.sh ${LADEVIR_PORTABLE_DIR}
             ${PROJECT_VERSION} ${CMAKE_RC_COMPILER} ${CMAKE_OBJDUMP})
+# Every file of the zip, input of the program's link and part of the Qt
+# DLLs has its notice (components.cmake).
+add_test(NAME windows_notices
+    COMMAND ${CMAKE_COMMAND} -DZIP=${LADEVIR_ZIP} -DPORTABLE=${LADEVIR_PORTABLE_DIR} -DMAP=${LADEVIR_LINK_MAP}
+            -DQT_PREFIX=${QT_PREFIX} -DJPEG_PREFIX=${JPEG_PREFIX} -DBUILD_DIR=${BUILD_DIR}
+            "-DLADEVIR_PRODUCT_NAME=${LADEVIR_PRODUCT_NAME}" -DPROJECT_VERSION=${PROJECT_VERSION}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-notices.cmake)
 if(LADEVIR_MAKENSIS)
     add_test(NAME windows_installer
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/test-installer.sh ${LADEVIR_WINE_RUN} ${LADEVIR_SETUP}
