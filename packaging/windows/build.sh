@@ -17,7 +17,7 @@ WIN_TOOLCHAIN=$ROOT/packaging/windows/$WIN_TRIPLET.cmake
 # Windows-only: they need the i386 architecture and the source entries first.
 WINDOWS_PACKAGES=(
     g++-mingw-w64-i686-posix nasm dpkg-dev
-    wine wine32:i386 fonts-wine
+    wine wine32:i386 wine64 fonts-wine
     nsis unzip openbox
     qt6-base-dev-tools python3
 )

@@ -63,18 +63,30 @@ add_custom_command(OUTPUT ${LADEVIR_ZIP}
 find_program(LADEVIR_MAKENSIS makensis DOC "NSIS (Debian: nsis)")
 set(outputs ${LADEVIR_ZIP})
 if(LADEVIR_MAKENSIS)
-    add_custom_command(OUTPUT ${LADEVIR_SETUP}
-        # makensis reads its arguments through the locale: in C or POSIX it
-        # cannot take the copyright sign, so it gets a UTF-8 one whatever ours is.
-        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
-                ${LADEVIR_MAKENSIS} -V2 -INPUTCHARSET UTF8
-                "-DPRODUCT=${LADEVIR_PRODUCT_NAME}" -DAPP_ID=${LADEVIR_APP_ID}
-                -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${LADEVIR_MAKER_NAME}" "-DCOPYRIGHT=© 2006 ${LADEVIR_AUTHOR_NAME}" "-DHOMEPAGE=${LADEVIR_HOME_PAGE}"
-                -DSTAGE=${CMAKE_BINARY_DIR}/portable -DICON=${LADEVIR_ICO} -DOUTFILE=${LADEVIR_SETUP}
-                ${CMAKE_CURRENT_SOURCE_DIR}/windows/ladevir.nsi
-        DEPENDS ${LADEVIR_PORTABLE_DIR}/ladevir.exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/ladevir.nsi ${LADEVIR_ICO}
-        VERBATIM)
+    # ladevir_installer(<output> <makensis option>...)
+    function(ladevir_installer output)
+        add_custom_command(OUTPUT ${output}
+            # makensis reads its arguments through the locale: in C or POSIX it
+            # cannot take the copyright sign, so it gets a UTF-8 one whatever ours is.
+            COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+                    ${LADEVIR_MAKENSIS} -V2 -INPUTCHARSET UTF8 ${ARGN}
+                    "-DPRODUCT=${LADEVIR_PRODUCT_NAME}" -DAPP_ID=${LADEVIR_APP_ID} -DVERSION=${PROJECT_VERSION}
+                    "-DPUBLISHER=${LADEVIR_MAKER_NAME}" "-DCOPYRIGHT=© 2006 ${LADEVIR_AUTHOR_NAME}"
+                    "-DHOMEPAGE=${LADEVIR_HOME_PAGE}" -DSTAGE=${CMAKE_BINARY_DIR}/portable
+                    -DPORTABLE=${LADEVIR_PORTABLE_DIR} -DICON=${LADEVIR_ICO} -DOUTFILE=${output}
+                    ${CMAKE_CURRENT_SOURCE_DIR}/windows/ladevir.nsi
+            DEPENDS ${LADEVIR_PORTABLE_DIR}/ladevir.exe ${CMAKE_CURRENT_SOURCE_DIR}/windows/ladevir.nsi ${LADEVIR_ICO}
+            VERBATIM)
+    endfunction()
+    ladevir_installer(${LADEVIR_SETUP})
     list(APPEND outputs ${LADEVIR_SETUP})
+    if(LADEVIR_BUILD_TESTS)
+        # The same installer for the tests under Wine, which cannot be
+        # anything but an administrator there: this one believes it is not,
+        # until it has run itself again as one.
+        ladevir_installer(${LADEVIR_ELEVATION_SETUP} -DTEST_ELEVATION)
+        list(APPEND outputs ${LADEVIR_ELEVATION_SETUP})
+    endif()
 else()
     message(STATUS "makensis not found (Debian: nsis): no installer")
 endif()

@@ -18,8 +18,14 @@ add_test(NAME windows_notices
             "-DLADEVIR_PRODUCT_NAME=${LADEVIR_PRODUCT_NAME}" -DPROJECT_VERSION=${PROJECT_VERSION}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-notices.cmake)
 if(LADEVIR_MAKENSIS)
+    # The uninstall as Add/Remove Programs starts it.
+    add_executable(quiet-uninstall tests/quiet-uninstall.cpp)
+    ladevir_warnings(quiet-uninstall)
+    # It runs with nothing of the build on the search path.
+    target_link_options(quiet-uninstall PRIVATE -static)
     add_test(NAME windows_installer
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/test-installer.sh ${LADEVIR_WINE_RUN} ${LADEVIR_SETUP}
-                ${PROJECT_VERSION} ${LADEVIR_MAKER_NAME})
-    set_tests_properties(windows_installer PROPERTIES TIMEOUT 300)
+                ${LADEVIR_ELEVATION_SETUP} $<TARGET_FILE:quiet-uninstall> ${LADEVIR_ZIP} ${PROJECT_VERSION}
+                ${LADEVIR_MAKER_NAME})
+    set_tests_properties(windows_installer PROPERTIES TIMEOUT 900)
 endif()
