@@ -10,6 +10,12 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
 add_test(NAME windows_exe
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-exe.sh ${LADEVIR_PORTABLE_DIR}
             ${PROJECT_VERSION} ${CMAKE_RC_COMPILER} ${CMAKE_OBJDUMP})
+# Where Qt's platform cannot start: the program's own box, in Russian.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+ladevir_test(tst_startfailure_win ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_startfailure_win.cpp)
+target_compile_definitions(tst_startfailure_win PRIVATE "LADEVIR_PORTABLE_DIR=\"${LADEVIR_PORTABLE_DIR}\"")
+add_dependencies(tst_startfailure_win ladevir_ship)
+
 # Every file of the zip, input of the program's link and part of the Qt
 # DLLs has its notice (components.cmake).
 add_test(NAME windows_notices
