@@ -47,12 +47,12 @@ ladevir_component(gcc_runtime NAME "Библиотеки времени выпо
     PACKAGES gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix-runtime
     NOTICES GCC-runtime-library-exception.txt GPL-3.0.txt)
 
-ladevir_component(winpthreads NAME "winpthreads из mingw-w64"
+ladevir_component(winpthreads NAME "mingw-w64: winpthreads"
     FILES libwinpthread-1.dll
     NOTICES winpthreads-COPYING.txt)
 
 # The start-up code and the import libraries of Windows' own DLLs: in every
 # program and DLL built with mingw-w64.
-ladevir_component(mingw_runtime NAME "Код запуска и библиотеки импорта mingw-w64 (внутри каждого .exe и .dll)"
+ladevir_component(mingw_runtime NAME "mingw-w64: код запуска и библиотеки импорта (в каждом .exe и .dll)"
     PACKAGES mingw-w64-i686-dev
     NOTICES mingw-w64-runtime.txt)

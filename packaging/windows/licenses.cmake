@@ -86,8 +86,11 @@ set(tr_package "${CMAKE_MATCH_1}")
 set(tr_version "${CMAKE_MATCH_2}")
 set(tr_source "${CMAKE_MATCH_3}")
 set(tr_source_version "${CMAKE_MATCH_4}")
-list(JOIN LADEVIR_COMPONENT_qt_FILES ", " qt_files)
-string(REPLACE "/" "\\" qt_files "${qt_files}")
+set(qt_files "")
+foreach(file IN LISTS LADEVIR_COMPONENT_qt_FILES)
+    string(REPLACE "/" "\\" file "${file}")
+    string(APPEND qt_files "    ${file}\n")
+endforeach()
 write_notice(Qt.txt "\
 Qt 6.4.2
 
@@ -169,22 +172,24 @@ copy_notice(GCC-runtime-library-exception.txt ${ours}/runtime/gcc-runtime-librar
 copy_notice(winpthreads-COPYING.txt ${ours}/runtime/winpthreads-COPYING)
 copy_notice(mingw-w64-runtime.txt ${ours}/runtime/mingw-w64-runtime.txt)
 
-# README.txt: what is under which, as the table says.
+# README.txt: what is under which, as the table says, one file a line: short
+# lines, for the installer's licence page too.
 set(readme "\
 ${LADEVIR_PRODUCT_NAME}, версия ${PROJECT_VERSION}: из чего состоит программа
 
-В этой папке — уведомления и тексты лицензий всех частей программы. Для каждой
-части указаны её файлы рядом с ladevir.exe и тексты в этой папке, которые к ней
-относятся. Откуда взят исходный код Qt и как собраны его библиотеки, сказано в
-Qt.txt.
+В этой папке — уведомления и тексты лицензий всех частей
+программы. Для каждой части указаны её файлы рядом с ladevir.exe
+и тексты в этой папке, которые к ней относятся. Откуда взят
+исходный код Qt и как собраны его библиотеки, сказано в Qt.txt.
 ")
 foreach(id IN LISTS LADEVIR_COMPONENTS)
     string(APPEND readme "\n${LADEVIR_COMPONENT_${id}_NAME}\n")
-    if(LADEVIR_COMPONENT_${id}_FILES)
-        list(JOIN LADEVIR_COMPONENT_${id}_FILES ", " files)
-        string(REPLACE "/" "\\" files "${files}")
-        string(APPEND readme "    файлы: ${files}\n")
-    endif()
+    set(label "    файлы:")
+    foreach(file IN LISTS LADEVIR_COMPONENT_${id}_FILES)
+        string(REPLACE "/" "\\" file "${file}")
+        string(APPEND readme "${label} ${file}\n")
+        set(label "          ")
+    endforeach()
     list(JOIN LADEVIR_COMPONENT_${id}_NOTICES ", " notices)
     string(APPEND readme "    тексты: ${notices}\n")
 endforeach()
