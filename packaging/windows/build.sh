@@ -143,7 +143,7 @@ cache_entry() {
         reporter=$!
         flock "$fd"
         kill "$reporter" 2>/dev/null
-        wait "$reporter" 2>/dev/null
+        wait "$reporter" 2>/dev/null || true
     fi
     if [ ! -e "$prefix/key.txt" ]; then
         local work="$WIN_CACHE/work/$name-$key" start=$SECONDS
@@ -155,13 +155,13 @@ cache_entry() {
         reporter=$!
         if ! "$builder" "$prefix" "$work/stage" "$work" "$@" >"$log" 2>&1; then
             kill "$reporter" 2>/dev/null
-            wait "$reporter" 2>/dev/null
+            wait "$reporter" 2>/dev/null || true
             tail -n 40 "$log" >&2
             echo "building $name failed; the whole log: $log (work tree kept in $work)" >&2
             exit 1
         fi
         kill "$reporter" 2>/dev/null
-        wait "$reporter" 2>/dev/null
+        wait "$reporter" 2>/dev/null || true
         printf '%s\n' "$key_text" >"$work/stage$prefix/key.txt"
         mv -T "$work/stage$prefix" "$prefix"
         rm -rf "$work"
@@ -264,31 +264,37 @@ windows_runtime_notices() {
     echo "mingw-w64 $version" >"$out/source.txt"
 }
 
+# The texts of the cache's keys: everything each entry is made from, and no
+# path of the clone. qt_key_text takes the libjpeg-turbo entry it builds on.
+jpeg_key_text() {
+    local version
+    version=$(host_version libjpeg62-turbo-dev)
+    echo "libjpeg-turbo $version"
+    source_files libjpeg-turbo "$version"
+    windows_toolchain_id
+    declare -f build_jpeg cmake_library windows_source
+    printf 'flag %s\n' "${JPEG_WINDOWS_FLAGS[@]}"
+}
+qt_key_text() {
+    local version
+    version=$(host_version qt6-base-dev-tools)
+    echo "qt6-base $version"
+    source_files qt6-base "$version"
+    echo "on ${1##*/}"
+    echo "qt6-translations-l10n $(host_version qt6-translations-l10n)"
+    windows_toolchain_id
+    declare -f build_qt cmake_library windows_source windows_runtime_notices
+    sha256sum <"$ROOT/packaging/windows/qt-notices.py"
+    printf 'flag %s\n' "${QT_WINDOWS_FLAGS[@]}"
+}
+
 # The cache's entries: libjpeg-turbo, then qtbase on it.
 windows_libraries() {
-    local jpeg_version qt_version toolchain key
-    jpeg_version=$(host_version libjpeg62-turbo-dev)
-    qt_version=$(host_version qt6-base-dev-tools)
-    toolchain=$(windows_toolchain_id)
-    key=$(
-        echo "libjpeg-turbo $jpeg_version"
-        source_files libjpeg-turbo "$jpeg_version"
-        echo "$toolchain"
-        declare -f build_jpeg cmake_library windows_source
-        printf 'flag %s\n' "${JPEG_WINDOWS_FLAGS[@]}"
-    )
-    WIN_JPEG=$(cache_entry jpeg "$key" build_jpeg "$jpeg_version")
-    key=$(
-        echo "qt6-base $qt_version"
-        source_files qt6-base "$qt_version"
-        echo "on ${WIN_JPEG##*/}"
-        echo "qt6-translations-l10n $(host_version qt6-translations-l10n)"
-        echo "$toolchain"
-        declare -f build_qt cmake_library windows_source windows_runtime_notices
-        sha256sum <"$ROOT/packaging/windows/qt-notices.py"
-        printf 'flag %s\n' "${QT_WINDOWS_FLAGS[@]}"
-    )
-    WIN_QT=$(cache_entry qtbase "$key" build_qt "$qt_version" "$WIN_JPEG")
+    local key
+    key=$(jpeg_key_text)
+    WIN_JPEG=$(cache_entry jpeg "$key" build_jpeg "$(host_version libjpeg62-turbo-dev)")
+    key=$(qt_key_text "$WIN_JPEG")
+    WIN_QT=$(cache_entry qtbase "$key" build_qt "$(host_version qt6-base-dev-tools)" "$WIN_JPEG")
 }
 
 # ladevir.exe, the portable zip and the installer, from the same sources as
