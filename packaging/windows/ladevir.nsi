@@ -103,8 +103,8 @@ Function ${UN}IsAdmin
 FunctionEnd
 
 ; Runs $1 with the parameters $2 elevated (Windows asks for an
-; administrator), waits for it and ends this process with its exit status;
-; if it could not start (the user said no), with status 5 after saying so.
+; administrator), waits for it and ends this process with its exit status.
+; If it could not start (the user said no), says so and returns.
 Function ${UN}RunElevated
     HideWindow
 !ifdef TEST_ELEVATION
@@ -114,9 +114,9 @@ Function ${UN}RunElevated
     System::Call 'shell32::ShellExecuteExW(p r3) i .r4'
     ${If} $4 = 0
         System::Free $3
+        ShowWindow $HWNDPARENT ${SW_SHOW}
         MessageBox MB_OK|MB_ICONSTOP "Для всех пользователей $(^NameDA) ставят и удаляют с правами администратора." /SD IDOK
-        SetErrorLevel 5
-        Quit
+        Return
     ${EndIf}
     System::Call '*$3(i, i, p, p, p, p, p, i, p, p, p, p, i, p, p .r5)'
     System::Free $3
@@ -213,6 +213,10 @@ Function .onInit
     ${EndIf}
     ${If} $Mode == AllUsers
         Call ElevateForAllUsers
+        ${If} $0 = 0
+            SetErrorLevel 5
+            Quit
+        ${EndIf}
     ${EndIf}
     ${If} $Mode != ""
         Call UseMode
@@ -221,7 +225,8 @@ Function .onInit
 FunctionEnd
 
 ; For all users, without an administrator's rights: this installer again,
-; elevated, with the same choices.
+; elevated, with the same choices. $0: 1 when this one may go on (it has
+; the rights), 0 when the elevated one could not start.
 Function ElevateForAllUsers
     Call IsAdmin
     ${If} $0 = 1
@@ -237,6 +242,7 @@ Function ElevateForAllUsers
         StrCpy $2 "$2 /D=$ChosenDir"
     ${EndIf}
     Call RunElevated
+    StrCpy $0 0
 FunctionEnd
 
 ; The folder: the one /D= named, else where this mode installed before,
@@ -293,6 +299,11 @@ Function ModePageLeave
     ${If} $0 = ${BST_CHECKED}
         StrCpy $Mode AllUsers
         Call ElevateForAllUsers
+        ${If} $0 = 0
+            ; No administrator: the page again, to choose once more.
+            StrCpy $Mode ""
+            Abort
+        ${EndIf}
     ${Else}
         StrCpy $Mode CurrentUser
     ${EndIf}
@@ -351,6 +362,8 @@ Function un.onInit
             StrCpy $2 "$2 _?=$INSTDIR"
             Call un.RemoveTempCopy
             Call un.RunElevated
+            SetErrorLevel 5
+            Quit
         ${EndIf}
     ${EndIf}
     Call un.UseMode
