@@ -21,10 +21,14 @@ ladevir_component(ladevir NAME "${LADEVIR_PRODUCT_NAME} ${PROJECT_VERSION}"
 
 ladevir_component(qt NAME "Qt 6.4.2"
     FILES Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
-          translations/qtbase_ru.qm
     # Import libraries: ladevir.exe calls these DLLs.
     LINKED "${QT_PREFIX}/lib/libQt6Core.a" "${QT_PREFIX}/lib/libQt6Gui.a" "${QT_PREFIX}/lib/libQt6Widgets.a"
     NOTICES Qt.txt LGPL-3.0.txt GPL-3.0.txt)
+
+# Debian's package of it gives the translations' licence.
+ladevir_component(qt_translations NAME "Qt 6.4.2: русский перевод"
+    FILES translations/qtbase_ru.qm
+    NOTICES Qt.txt qt6-translations-copyright.txt GPL-3.0.txt)
 
 # Qt's WinMain, linked into ladevir.exe, is under BSD terms.
 ladevir_component(qt_entry_point NAME "Qt 6.4.2: точка входа программы (внутри ladevir.exe)"

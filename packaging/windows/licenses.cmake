@@ -95,14 +95,20 @@ write_notice(Qt.txt "\
 Qt 6.4.2
 
 ${qt_files}
-are Qt 6.4.2: libraries and plugins of its module qtbase, and Qt's own
-Russian translation (from its module qttranslations). Qt is Copyright (C)
-The Qt Company Ltd. and other contributors. These files are used under the
-GNU Lesser General Public License version 3 (LGPL-3.0.txt), which adds its
-permissions to the GNU General Public License version 3 (GPL-3.0.txt). Qt's
-entry point (src/entrypoint/qtentrypoint_win.cpp), linked into ladevir.exe,
-is under the BSD 3-Clause licence (BSD-3-Clause.txt). The third-party code
-Qt compiles into these DLLs, with its notices, is in Qt-third-party.txt.
+are Qt 6.4.2: libraries and plugins of its module qtbase. Qt is Copyright
+(C) The Qt Company Ltd. and other contributors. These files are used under
+the GNU Lesser General Public License version 3 (LGPL-3.0.txt), which adds
+its permissions to the GNU General Public License version 3 (GPL-3.0.txt).
+Qt's entry point (src/entrypoint/qtentrypoint_win.cpp), linked into
+ladevir.exe, is under the BSD 3-Clause licence (BSD-3-Clause.txt). The
+third-party code Qt compiles into these DLLs, with its notices, is in
+Qt-third-party.txt.
+
+translations\\qtbase_ru.qm is Qt's own Russian translation, from its module
+qttranslations 6.4.2, Copyright (C) The Qt Company Ltd.; Debian's package of
+it states its licence as the GNU General Public License version 3 with The
+Qt Company GPL Exception 1.0 (qt6-translations-copyright.txt, Debian's
+copyright file of that package, and GPL-3.0.txt).
 
 ladevir.exe uses the DLLs as shared libraries: they may be replaced with
 another build of Qt 6.4 placed in the same folder.
@@ -123,6 +129,7 @@ ${qt_configure}
 then built and installed with cmake --build and cmake --install. The
 toolchain file i686-w64-mingw32.cmake it names reads:
 ${qt_toolchain}")
+copy_notice(qt6-translations-copyright.txt /usr/share/doc/qt6-translations-l10n/copyright)
 copy_notice(LGPL-3.0.txt ${ours}/LICENSES/LGPL-3.0-only.txt)
 copy_notice(GPL-3.0.txt ${ours}/LICENSES/GPL-3.0-only.txt)
 copy_notice(BSD-3-Clause.txt ${ours}/LICENSES/BSD-3-Clause.txt)
