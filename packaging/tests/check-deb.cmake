@@ -37,6 +37,7 @@ foreach(file
         usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
         usr/share/man/man1/${PROGRAM}.1.gz
         usr/share/doc/${PROGRAM}/copyright
+        usr/share/doc/${PROGRAM}/NOTICE
         usr/share/doc/${PROGRAM}/changelog.gz)
     string(REPLACE "." "\\." pattern "${file}")
     if(NOT contents MATCHES " \\./${pattern}\n")

@@ -55,6 +55,9 @@ ladevir_tool_test(deb_lintian "${LADEVIR_LINTIAN}" lintian
 set_tests_properties(deb_build PROPERTIES FIXTURES_SETUP deb)
 set_tests_properties(deb_contents deb_lintian PROPERTIES FIXTURES_REQUIRED deb)
 
+# The cache the Windows build keeps qtbase and libjpeg-turbo in, with a stand-in build.
+add_test(NAME windows_cache COMMAND ${checks}/check-cache.sh)
+
 # The Windows resources, compiled by mingw's windres and read back.
 find_program(LADEVIR_WINDRES NAMES i686-w64-mingw32-windres x86_64-w64-mingw32-windres windres)
 set(awkward_rc ${CMAKE_CURRENT_BINARY_DIR}/windows/awkward/ladevir.rc)

@@ -8,13 +8,15 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QList>
 #include <QMap>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -335,8 +337,9 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    // MAINICON holds the red car at 16, 32 and 48 pixels; at 32 it is the
-    // window icon itself, and the other sizes are the same car.
+    // MAINICON holds the red car at 16, 32, 48, 64 and 256 pixels: at 32 the
+    // window icon itself, at 64 its twin and at 256 the generator's large car,
+    // kept as a PNG; 16 and 48 are the same car.
     void mainIcon()
     {
         const QString script = QStringLiteral(LADEVIR_RC);
@@ -352,7 +355,7 @@ private slots:
         QByteArray images;
         const qsizetype offset0 = 6 + 16 * count;
         header.append(group->data.first(6));
-        QSet<int> sizes;
+        QList<int> sizes;
         for (int i = 0; i < count; ++i) {
             const QByteArrayView entry = dir.take(12);
             const quint16 id = dir.u16();
@@ -361,28 +364,39 @@ private slots:
             QVERIFY2(image, qPrintable(QStringLiteral("icon image %1").arg(id)));
             QCOMPARE(qFromLittleEndian<quint32>(entry.data() + 8), quint32(image->data.size()));
             const int size = quint8(entry[0]) ? quint8(entry[0]) : 256;
-            sizes.insert(size);
+            sizes.append(size);
+            // Windows reads the largest size as a PNG, every other as a bitmap.
+            QCOMPARE(image->data.startsWith("\x89PNG\r\n\x1a\n"), size == 256);
             char where[4];
             qToLittleEndian<quint32>(quint32(offset0 + images.size()), where);
             header.append(entry.data(), entry.size());
             header.append(where, 4);
             images.append(image->data);
         }
-        QCOMPARE(sizes, (QSet<int>{16, 32, 48}));
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int>{16, 32, 48, 64, 256}));
 
         QByteArray ico = header + images;
         QBuffer buffer(&ico);
         QImageReader reader(&buffer, "ico");
-        QImage car32(QStringLiteral(LADEVIR_CAR32_PNG));
+        // Pixels only: Qt gives a file named @2x a ratio of 2.
+        const auto asset = [](const char *path) {
+            QImage image =
+                QImage(QString::fromUtf8(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(1);
+            return image;
+        };
+        const QImage car32 = asset(LADEVIR_CAR32_PNG);
         QVERIFY(!car32.isNull());
-        car32 = car32.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QMap<int, QImage> exact{
+            {32, car32}, {64, asset(LADEVIR_CAR64_PNG)}, {256, asset(LADEVIR_CAR256_PNG)}};
         for (int i = 0; i < count; ++i) {
             QVERIFY(reader.jumpToImage(i));
             QImage image = reader.read();
             QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
             image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            if (image.width() == 32) {
-                QCOMPARE(image, car32);
+            if (exact.contains(image.width())) {
+                QCOMPARE(image, exact.value(image.width()));
                 continue;
             }
             // Seen at 32 pixels, another size differs from the window icon
@@ -403,43 +417,100 @@ private slots:
         }
     }
 
-    // The manifest asks for version 6 of the common controls.
+    // What the manifest declares, element by element: the program's own
+    // identity, version 6 of the common controls, the rights it runs with,
+    // the Windows versions it knows and its DPI awareness (the one Qt sets
+    // at run time). Windows skips an element in a namespace it does not
+    // expect there, so each one's namespace is checked too. Where an element
+    // repeats, its values are joined in document order.
+    void manifest_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("ns");
+        QTest::addColumn<QString>("value"); // an attribute, "text", or "namespace" alone
+        QTest::addColumn<QString>("expected");
+        const QString asmV1 = QStringLiteral("urn:schemas-microsoft-com:asm.v1");
+        const QString asmV3 = QStringLiteral("urn:schemas-microsoft-com:asm.v3");
+        const QString identity = QStringLiteral("assembly/assemblyIdentity");
+        const QString controls = QStringLiteral("assembly/dependency/dependentAssembly/assemblyIdentity");
+        QTest::newRow("own version") << identity << asmV1 << "version"
+                                     << "1.0.0.0";
+        QTest::newRow("own type") << identity << asmV1 << "type"
+                                  << "win32";
+        const QList<std::pair<const char *, const char *>> control{
+            {"type", "win32"},
+            {"name", "Microsoft.Windows.Common-Controls"},
+            {"version", "6.0.0.0"},
+            {"processorArchitecture", "*"},
+            {"publicKeyToken", "6595b64144ccf1df"},
+            {"language", "*"},
+        };
+        for (const auto &[attribute, value] : control)
+            QTest::addRow("common controls: %s", attribute) << controls << asmV1 << attribute << value;
+
+        const QString level =
+            QStringLiteral("assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel");
+        QTest::newRow("rights") << level << asmV3 << "level"
+                                << "asInvoker";
+        QTest::newRow("no UI access") << level << asmV3 << "uiAccess"
+                                      << "false";
+
+        // Windows 7, 8, 8.1, and 10 with 11.
+        QTest::newRow("supported Windows")
+            << "assembly/compatibility/application/supportedOS"
+            << "urn:schemas-microsoft-com:compatibility.v1"
+            << "Id"
+            << "{35138b9a-5d96-4fbd-8e2d-a2440225f93a} {4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38} "
+               "{1f676c76-80e1-4239-95bb-83d0f6d0da78} {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+
+        const QString settings = QStringLiteral("assembly/application/windowsSettings/");
+        QTest::newRow("settings") << "assembly/application/windowsSettings" << asmV3 << "namespace"
+                                  << "";
+        // Before Windows 10 1607: per monitor on 8.1, system-wide on 7.
+        QTest::newRow("DPI, older Windows") << settings + "dpiAware"
+                                            << "http://schemas.microsoft.com/SMI/2005/WindowsSettings"
+                                            << "text"
+                                            << "true/pm";
+        QTest::newRow("DPI") << settings + "dpiAwareness"
+                             << "http://schemas.microsoft.com/SMI/2016/WindowsSettings"
+                             << "text"
+                             << "PerMonitorV2, PerMonitor";
+    }
     void manifest()
     {
+        QFETCH(QString, path);
+        QFETCH(QString, ns);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
         const Resource *res = find(QStringLiteral(LADEVIR_RC), QStringLiteral("#24"), QStringLiteral("#1"));
         QVERIFY(res);
         QXmlStreamReader xml(res->data);
-        QStringList path;
-        QMap<QString, QXmlStreamAttributes> identities; // by the path of the element
+        QStringList at;
+        QStringList found;
+        QStringList namespaces;
         while (!xml.atEnd()) {
             const auto token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
-                path.append(xml.name().toString());
-                if (xml.name() == QLatin1String("assemblyIdentity"))
-                    identities.insert(path.join(QLatin1Char('/')), xml.attributes());
+                at.append(xml.name().toString());
+                if (at.join(u'/') != path)
+                    continue;
+                namespaces.append(xml.namespaceUri().toString());
+                if (value == QLatin1String("text"))
+                    found.append(xml.readElementText().trimmed());
+                else
+                    found.append(xml.attributes().value(value).toString());
+                if (xml.isEndElement())
+                    at.removeLast();
             } else if (token == QXmlStreamReader::EndElement) {
-                path.removeLast();
+                at.removeLast();
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-
-        const QXmlStreamAttributes own = identities.value(QStringLiteral("assembly/assemblyIdentity"));
-        QCOMPARE(own.value(QLatin1String("version")), QLatin1String("1.0.0.0"));
-        QCOMPARE(own.value(QLatin1String("name")).isEmpty(), false);
-
-        const QXmlStreamAttributes controls =
-            identities.value(QStringLiteral("assembly/dependency/dependentAssembly/assemblyIdentity"));
-        const QList<std::pair<QString, QString>> wanted{
-            {QStringLiteral("type"), QStringLiteral("win32")},
-            {QStringLiteral("name"), QStringLiteral("Microsoft.Windows.Common-Controls")},
-            {QStringLiteral("version"), QStringLiteral("6.0.0.0")},
-            {QStringLiteral("processorArchitecture"), QStringLiteral("*")},
-            {QStringLiteral("publicKeyToken"), QStringLiteral("6595b64144ccf1df")},
-            {QStringLiteral("language"), QStringLiteral("*")},
-        };
-        for (const auto &[attribute, value] : wanted)
-            QCOMPARE(attribute + QLatin1Char('=') + controls.value(attribute).toString(),
-                     attribute + QLatin1Char('=') + value);
+        QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("no %1 in the manifest").arg(path)));
+        namespaces.removeDuplicates();
+        QCOMPARE(namespaces, QStringList{ns});
+        if (value != QLatin1String("namespace"))
+            QCOMPARE(found.join(u' '), expected);
     }
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The portable folder's ladevir.exe as Windows sees it: a 32-bit GUI program
 # whose resources (read back with windres) are the icon, the manifest and the
-# version information; and a folder whose every DLL is imported by something
-# in it, and whose files import nothing beyond themselves and Windows.
+# version information; and a folder whose programs and DLLs have no symbol
+# tables left, whose every DLL is imported by something in it, and whose
+# files import nothing beyond themselves and Windows.
 #   check-exe.sh FOLDER VERSION WINDRES OBJDUMP
 set -euo pipefail
 dir=$1 version=$2 windres=$3 objdump=$4
@@ -25,6 +26,8 @@ commas=${version//./, }
 expect '"MAINICON" 14 /* RT_GROUP_ICON */'
 expect '1 24 /* RT_MANIFEST */'
 expect 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""'
+expect 'requestedExecutionLevel level=""asInvoker""'
+expect 'PerMonitorV2, PerMonitor'
 expect " FILEVERSION $commas"
 expect " PRODUCTVERSION $commas"
 expect ' FILEOS 0x4'
@@ -37,7 +40,8 @@ done
 for field in FileVersion ProductVersion; do
     expect "VALUE \"$field\", \"$version\""
 done
-echo "ok: MAINICON, the common-controls manifest and the version information ($version, Russian, 1251)"
+echo "ok: MAINICON, the manifest (common controls, asInvoker, DPI awareness) and the version information" \
+    "($version, Russian, 1251)"
 
 # Imports: Windows' own DLLs are the ones Wine builds in.
 system=/usr/lib/i386-linux-gnu/wine/i386-windows
@@ -53,10 +57,15 @@ while read -r pe; do
             fail "$(basename "$pe") imports $dll, which is neither shipped nor part of Windows"
     done < <("$objdump" -p "$pe" | sed -n 's/^\tDLL Name: //p')
 done < <(find "$dir" -iname '*.dll' -o -iname '*.exe')
+# Shipped stripped: no symbol table in any of them.
+while read -r pe; do
+    symbols=$("$objdump" -t "$pe" | grep -c '^\[' || true)
+    [ "$symbols" -eq 0 ] || fail "$(basename "$pe") still has $symbols symbols"
+done < <(find "$dir" -iname '*.dll' -o -iname '*.exe')
 for dll in "${!shipped[@]}"; do
     case ${shipped[$dll]} in
     "$dir"/platforms/* | "$dir"/styles/*) ;; # plugins: loaded by name, never imported
     *) [ -n "${imported[$dll]:-}" ] || fail "$dll is shipped but nothing imports it" ;;
     esac
 done
-echo "ok: ${#shipped[@]} DLLs shipped; everything imported is shipped or Windows' own"
+echo "ok: ${#shipped[@]} DLLs shipped, all stripped; everything imported is shipped or Windows' own"

@@ -1,11 +1,16 @@
 # The portable folder: the program and exactly the DLLs and plugins it loads,
-# stripped, Qt's Russian texts, plus qt.conf so that Qt looks for its plugins
-# and texts here and nowhere else. Also writes files.nsh, the same list for the installer.
+# stripped of their symbol tables, Qt's Russian texts, the licenses folder,
+# plus qt.conf so that Qt looks for its plugins and texts here and nowhere
+# else. Also writes files.nsh, the same list for the installer: a macro that
+# installs the files, one that removes them, and one that removes their
+# folders, deepest first, where nothing else is left in them.
 #   cmake -DOUT=<folder> -DSTRIP=<strip> -DFILES=<source>=<name>;... -P stage.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(install "!macro LADEVIR_INSTALL_FILES\n")
 set(remove "!macro LADEVIR_REMOVE_FILES\n")
+set(folders "")
 foreach(pair IN LISTS FILES)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -13,7 +18,7 @@ foreach(pair IN LISTS FILES)
     get_filename_component(dir ${OUT}/${name} DIRECTORY)
     file(MAKE_DIRECTORY ${dir})
     if(name MATCHES "\\.(exe|dll)$")
-        execute_process(COMMAND ${STRIP} --strip-unneeded -o ${OUT}/${name} ${source} RESULT_VARIABLE failed)
+        execute_process(COMMAND ${STRIP} --strip-all -o ${OUT}/${name} ${source} RESULT_VARIABLE failed)
         if(failed)
             message(FATAL_ERROR "cannot strip ${source}")
         endif()
@@ -22,6 +27,11 @@ foreach(pair IN LISTS FILES)
     endif()
     string(REPLACE "/" "\\" win "${name}")
     get_filename_component(sub "${name}" DIRECTORY)
+    while(sub AND NOT sub IN_LIST folders)
+        list(APPEND folders "${sub}")
+        get_filename_component(sub "${sub}" DIRECTORY)
+    endwhile()
+    get_filename_component(sub "${name}" DIRECTORY)
     string(REPLACE "/" "\\" sub "${sub}")
     string(APPEND install "    SetOutPath \"$INSTDIR\\${sub}\"\n    File \"/oname=$INSTDIR\\${win}\" \"${OUT}/${name}\"\n")
     string(APPEND remove "    Delete \"$INSTDIR\\${win}\"\n")
@@ -29,5 +39,13 @@ endforeach()
 file(WRITE ${OUT}/qt.conf "[Paths]\nPlugins = .\nTranslations = translations\n")
 string(APPEND install "    SetOutPath \"$INSTDIR\"\n    File \"/oname=$INSTDIR\\qt.conf\" \"${OUT}/qt.conf\"\n!macroend\n")
 string(APPEND remove "    Delete \"$INSTDIR\\qt.conf\"\n!macroend\n")
+# Deepest first: a folder's own folders go before it.
+list(SORT folders ORDER DESCENDING)
+set(rmdirs "!macro LADEVIR_REMOVE_FOLDERS\n")
+foreach(folder IN LISTS folders)
+    string(REPLACE "/" "\\" folder "${folder}")
+    string(APPEND rmdirs "    RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
+string(APPEND rmdirs "!macroend\n")
 get_filename_component(parent ${OUT} DIRECTORY)
-file(WRITE ${parent}/files.nsh "${install}${remove}")
+file(WRITE ${parent}/files.nsh "${install}${remove}${rmdirs}")

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# The installer in a fresh Wine prefix, for one user and then for all users:
-# a silent install, the program started from where it was installed (its
-# window appears, Esc ends it with status 0), the uninstaller registered as
-# Add/Remove Programs reads it, then a silent uninstall that leaves the
-# prefix's drive C as it found it.
+# The installer under Wine, in fresh prefixes of 32-bit and 64-bit Windows:
+# asking for no administrator itself; a silent install for one user and for
+# all users, each leaving exactly the zip's files (its licenses folder too)
+# and its registration; while the installed program runs, a second install
+# and the uninstall both refusing with a non-zero status and removing
+# nothing; the program started from where it was installed (its window
+# appears, Esc ends it with status 0); then the uninstall as Add/Remove
+# Programs runs it, leaving drive C, and Temp, as it found them. Also /D=
+# for another folder, the installer's run of itself as an administrator for
+# all users (a build of it that believes it is none), and on 64-bit Windows
+# the 32-bit program's place under Program Files (x86) and WOW6432Node.
 #
-#   test-installer.sh WINE_RUN SETUP.exe VERSION PUBLISHER
+#   test-installer.sh WINE_RUN SETUP.exe ELEVATION_SETUP.exe QUIET_UNINSTALL.exe ZIP VERSION PUBLISHER
 set -euo pipefail
 
-wine_run=$1 setup=$2 version=$3 publisher=$4
+wine_run=$1 setup=$2 elevation_setup=$3 quiet_uninstall=$4 zip=$5 version=$6 publisher=$7
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.ladevir.Ladevir'
 product='Ладевир РФ 2006'
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/xsession.sh"
 new_session installer
-need_tools iconv:libc-bin import:imagemagick compare:imagemagick
-export LADEVIR_WINEPREFIX="$work/prefix"
-trap 'WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -k 2>/dev/null || true; end_session' EXIT
+need_tools iconv:libc-bin wrestool:icoutils unzip:unzip import:imagemagick compare:imagemagick
+export LADEVIR_WINEPREFIX=
+trap '[ -z "$LADEVIR_WINEPREFIX" ] || WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -k 2>/dev/null || true; end_session' EXIT
 start_xvfb 1024x768x24
 export LADEVIR_WINE_DISPLAY=$DISPLAY
 # Nothing from the build on the search path: only what was installed.
@@ -24,8 +30,10 @@ export WINEPATH=
 
 wine() { "$wine_run" "$@" 2>>"$work/wine.log"; }
 settle() { WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -w; }
-# Drive C as a list of paths, without the temporary folders Wine itself churns.
-drive_c() { (cd "$LADEVIR_WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
+# Drive C as a list of paths, without the temporary folders Wine itself churns;
+# and those folders apart, where an uninstaller might leave a copy of itself.
+drive_c() { (cd "$LADEVIR_WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -path ./windows/temp -prune -o -print | sort); }
+temp() { (cd "$LADEVIR_WINEPREFIX/drive_c" && find "users/$(id -un)/Temp" windows/temp | sort); }
 # One value of the uninstall key, read back through an export (UTF-16) so
 # that Cyrillic survives.
 reg_value() {
@@ -35,57 +43,175 @@ reg_value() {
     iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$name\"=\"\\(.*\\)\"\$/\\1/p" |
         sed 's/\\"/"/g; s/\\\\/\\/g'
 }
+unix_path() { WINEPREFIX=$LADEVIR_WINEPREFIX winepath -u "$1" 2>/dev/null; }
+# A program's manifest asks for no more rights than its user has.
+as_invoker() {
+    wrestool -x --raw --type=24 "$1" | grep -q 'requestedExecutionLevel level="asInvoker"' ||
+        fail "$2 asks for more than its user's rights: $(wrestool -x --raw --type=24 "$1" | grep -o '<requestedExecutionLevel[^>]*>')"
+}
+# The zip's files, without their folder.
+shipped=$(unzip -Z1 "$zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|\1|p' | sort)
+[ -n "$shipped" ] || fail "$zip lists no files"
 
-wine wineboot -i >/dev/null 2>&1 || true
-settle
-before=$(drive_c)
-
-for mode in CurrentUser AllUsers; do
-    case $mode in
-    CurrentUser) hive=HKCU ;;
-    AllUsers) hive=HKLM ;;
-    esac
-    wine "$setup" /S "/$mode" || fail "$mode: the silent install failed"
+# new_prefix NAME ARCH: a fresh Wine prefix of that Windows (win32 or win64).
+new_prefix() {
+    [ -z "$LADEVIR_WINEPREFIX" ] || WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -k 2>/dev/null || true
+    export LADEVIR_WINEPREFIX="$work/$1" LADEVIR_WINEARCH=$2
+    wine wineboot -i >/dev/null 2>&1 || true
     settle
-    dir=$(reg_value $hive InstallLocation) || fail "$mode: no uninstall entry under $hive"
-    [ "$(reg_value $hive DisplayName)" = "$product" ] || fail "$mode: DisplayName is not '$product'"
-    [ "$(reg_value $hive DisplayVersion)" = "$version" ] || fail "$mode: DisplayVersion is not $version"
-    [ "$(reg_value $hive Publisher)" = "$publisher" ] || fail "$mode: Publisher is not $publisher"
-    quiet=$(reg_value $hive QuietUninstallString)
-    echo "ok: $mode: installed into $dir; registered as '$product' $version by $publisher"
-    unix_dir=$(WINEPREFIX=$LADEVIR_WINEPREFIX winepath -u "$dir" 2>/dev/null)
-    [ -f "$unix_dir/ladevir.exe" ] || fail "$mode: no ladevir.exe in $unix_dir"
+    grep -q "^#arch=$2\$" "$LADEVIR_WINEPREFIX/system.reg" || fail "the prefix $1 is not $2"
+}
 
-    case $mode in
-    CurrentUser) menu="$LADEVIR_WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" ;;
-    AllUsers) menu="$LADEVIR_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
+# uninstall MODE HIVE: the uninstaller as Add/Remove Programs runs it, from
+# its QuietUninstallString (run in its folder: _?=); prints its exit status
+# once it has done.
+uninstall() {
+    local quiet status=0
+    quiet=$(reg_value "$2" QuietUninstallString) || fail "$1: no QuietUninstallString"
+    [[ $quiet == \"*uninstall.exe\"\ /$1\ /S\ _\?=* ]] || fail "$1: QuietUninstallString is '$quiet'"
+    wine "$quiet_uninstall" "$2" ru.ladevir.Ladevir >/dev/null || status=$?
+    # Its last step ends after it does; with the program still running there is none to wait for.
+    [ "$status" -ne 0 ] || settle
+    echo "$status"
+}
+
+# installed MODE HIVE DIR: what an install for MODE must leave: its
+# registration, DIR holding the zip's files and the uninstaller, whose own
+# manifest asks for no rights either, and the Start-menu entry.
+installed() {
+    local mode=$1 hive=$2 want=$3 dir unix
+    dir=$(reg_value "$hive" InstallLocation) || fail "$mode: no uninstall entry under $hive"
+    [ "$dir" = "$want" ] || fail "$mode: installed into '$dir', not '$want'"
+    [ "$(reg_value "$hive" DisplayName)" = "$product" ] || fail "$mode: DisplayName is not '$product'"
+    [ "$(reg_value "$hive" DisplayVersion)" = "$version" ] || fail "$mode: DisplayVersion is not $version"
+    [ "$(reg_value "$hive" Publisher)" = "$publisher" ] || fail "$mode: Publisher is not $publisher"
+    unix=$(unix_path "$dir")
+    local files
+    files=$(cd "$unix" && find . -type f | sed 's|^\./||' | sort)
+    [ "$files" = "$(printf '%s\nuninstall.exe' "$shipped" | sort)" ] ||
+        fail "$mode: $dir holds other files than the zip and the uninstaller: $(diff <(echo "$files") <(echo "$shipped"))"
+    as_invoker "$unix/uninstall.exe" "$mode: the uninstaller"
+    [ -f "$(menu "$mode")/$product.lnk" ] || fail "$mode: no Start-menu entry in $(menu "$mode")"
+    echo "ok: $mode: installed into $dir (the zip's $(wc -l <<<"$shipped") files, licenses\\ too, and the" \
+        "uninstaller); registered as '$product' $version by $publisher; Start-menu entry"
+}
+menu() {
+    case $1 in
+    CurrentUser) echo "$LADEVIR_WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" ;;
+    AllUsers) echo "$LADEVIR_WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" ;;
     esac
-    [ -f "$menu/$product.lnk" ] || fail "$mode: no Start-menu entry in $menu"
-    echo "ok: $mode: Start-menu entry $menu/$product.lnk"
+}
+# gone MODE HIVE DIR BEFORE TEMP: after the uninstall, nothing of it is left.
+gone() {
+    local mode=$1 hive=$2 dir=$3 unix
+    unix=$(unix_path "$dir")
+    [ ! -e "$unix" ] || fail "$mode: $unix is still there: $(ls -A "$unix")"
+    [ ! -e "$(menu "$mode")/$product.lnk" ] || fail "$mode: the Start-menu entry is still there"
+    ! reg_value "$hive" InstallLocation >/dev/null 2>&1 || fail "$mode: the uninstall entry is still there"
+    [ "$4" = "$(drive_c)" ] || fail "$mode: drive C differs after the uninstall: $(diff <(echo "$4") <(drive_c))"
+    [ "$5" = "$(temp)" ] || fail "$mode: Temp differs after the uninstall: $(diff <(echo "$5") <(temp))"
+}
 
-    # Started from where it was installed, from another current directory.
+# start_installed DIR WHAT: the installed program, by its Windows path, from
+# another current directory; waits for its window.
+start_installed() {
     screen_shot "$work/before.png"
-    start_app "$work" "$wine_run" "$unix_dir/ladevir.exe"
-    wait_window window "$mode: the installed program's window"
-    expect_title "$window" "$product" "$mode: the installed program's window"
+    start_app "$work" "$wine_run" "$1\\ladevir.exe"
+    wait_window window "$2"
+    expect_title "$window" "$product" "$2"
     # Wine activates a window as it shows it, before it paints; the click
     # comes before the key all the same.
-    wait_drawn "$window" "$work/before.png" "$mode: the installed program's window"
+    wait_drawn "$window" "$work/before.png" "$2"
+}
+# close_installed WHAT: Esc ends it with status 0.
+close_installed() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
     xdotool key Escape
-    wait_exit "$app" 20 "$mode: the installed program, after Esc,"
-    [ "$exit_status" -eq 0 ] || fail "$mode: the installed program ended with status $exit_status$(app_said)"
+    wait_exit "$app" 20 "$1, after Esc,"
+    [ "$exit_status" -eq 0 ] || fail "$1 ended with status $exit_status$(app_said)"
+}
+
+as_invoker "$setup" "the installer"
+echo "ok: the installer asks for no administrator's rights itself"
+
+new_prefix win32 win32
+before=$(drive_c) temp_before=$(temp)
+for mode in CurrentUser AllUsers; do
+    case $mode in
+    CurrentUser)
+        hive=HKCU
+        dir="C:\\users\\$(id -un)\\AppData\\Local\\Programs\\Ladevir"
+        ;;
+    AllUsers)
+        hive=HKLM
+        dir='C:\Program Files\Ladevir'
+        ;;
+    esac
+    wine "$setup" /S "/$mode" || fail "$mode: the silent install failed"
+    settle
+    installed $mode $hive "$dir"
+
+    start_installed "$dir" "$mode: the installed program's window"
+    # While it runs, neither a second install nor the uninstall touches it.
+    status=0
+    wine "$setup" /S "/$mode" || status=$?
+    [ "$status" -ne 0 ] || fail "$mode: installing again while the program ran succeeded"
+    status=$(uninstall $mode $hive)
+    [ "$status" -ne 0 ] || fail "$mode: the uninstall while the program ran succeeded"
+    installed $mode $hive "$dir" >/dev/null
+    echo "ok: $mode: while the program ran, the silent install and uninstall ended with status $status and" \
+        "removed nothing"
+    close_installed "$mode: the installed program"
     echo "ok: $mode: the installed program started, showed its window and ended on Esc with status 0"
 
-    # The uninstaller as Add/Remove Programs runs it quietly.
-    [[ $quiet == *uninstall.exe\"* ]] || fail "$mode: QuietUninstallString is '$quiet'"
-    wine "$dir\\uninstall.exe" "/$mode" /S || fail "$mode: the silent uninstall failed"
-    settle
-    [ ! -e "$unix_dir" ] || fail "$mode: $unix_dir is still there: $(ls -A "$unix_dir")"
-    [ ! -e "$menu/$product.lnk" ] || fail "$mode: the Start-menu entry is still there"
-    ! reg_value $hive InstallLocation >/dev/null 2>&1 || fail "$mode: the uninstall entry is still there"
-    after=$(drive_c)
-    [ "$before" = "$after" ] || fail "$mode: drive C differs after the uninstall: $(diff <(echo "$before") <(echo "$after"))"
-    echo "ok: $mode: the silent uninstall left nothing behind"
+    status=$(uninstall $mode $hive)
+    [ "$status" -eq 0 ] || fail "$mode: the silent uninstall ended with status $status"
+    gone $mode $hive "$dir" "$before" "$temp_before"
+    echo "ok: $mode: the silent uninstall left nothing behind, in Temp neither"
 done
+
+# Another folder, named on the command line. NSIS reads /D= unquoted, and
+# Wine quotes an argument with a space: so a name without one.
+dir='C:\Ладевир-2006\Программа'
+wine "$setup" /S /CurrentUser "/D=$dir" || fail "/D: the silent install failed"
+settle
+installed CurrentUser HKCU "$dir" >/dev/null
+[ "$(uninstall CurrentUser HKCU)" -eq 0 ] || fail "/D: the silent uninstall failed"
+rmdir "$(unix_path 'C:\Ладевир-2006')" # made by the install, not the uninstaller's to remove
+gone CurrentUser HKCU "$dir" "$before" "$temp_before"
+echo "ok: /D: installed into $dir, and uninstalled from there"
+
+# For all users without an administrator's rights: the installer and the
+# uninstaller run themselves again as one, and end with its status.
+dir='C:\Program Files\Ladevir'
+wine "$elevation_setup" /S /AllUsers || fail "elevation: the silent install for all users failed"
+settle
+installed AllUsers HKLM "$dir" >/dev/null
+start_installed "$dir" "elevation: the installed program's window"
+status=0
+wine "$elevation_setup" /S /AllUsers || status=$?
+[ "$status" -ne 0 ] || fail "elevation: installing again while the program ran succeeded"
+close_installed "elevation: the installed program"
+[ "$(uninstall AllUsers HKLM)" -eq 0 ] || fail "elevation: the silent uninstall failed"
+gone AllUsers HKLM "$dir" "$before" "$temp_before"
+echo "ok: elevation: run again as an administrator, the installer installed for all users (and ended with" \
+    "status $status while the program ran), the uninstaller removed it all"
+
+# 64-bit Windows: the 32-bit program goes to Program Files (x86), its
+# registration to the 32-bit view of the registry.
+new_prefix win64 win64
+before=$(drive_c) temp_before=$(temp)
+dir='C:\Program Files (x86)\Ladevir'
+wine "$setup" /S /AllUsers || fail "64-bit: the silent install failed"
+settle
+installed AllUsers HKLM "$dir" >/dev/null
+reg64() { WINEPREFIX=$LADEVIR_WINEPREFIX WINEDEBUG=-all /usr/lib/wine/wine64 reg query "$1" /v InstallLocation 2>/dev/null; }
+reg64 "HKLM\\Software\\WOW6432Node\\${key#Software\\}" | grep -qF "$dir" ||
+    fail "64-bit: no registration under HKLM\\Software\\WOW6432Node"
+! reg64 "HKLM\\$key" >/dev/null || fail "64-bit: registered in the 64-bit view of the registry"
+start_installed "$dir" "64-bit: the installed program's window"
+close_installed "64-bit: the installed program"
+[ "$(uninstall AllUsers HKLM)" -eq 0 ] || fail "64-bit: the silent uninstall failed"
+gone AllUsers HKLM "$dir" "$before" "$temp_before"
+echo "ok: 64-bit: installed for all users into $dir, registered under WOW6432Node, started, and uninstalled"

@@ -14,8 +14,13 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace forms {
 namespace {
@@ -72,58 +77,162 @@ QStringList installedPlatforms()
     return keys;
 }
 
-// Why the platform could not start, in one line for the user. Asked for no
-// platform in particular, or for a display one that is installed, the
-// display is what failed; asked for one that is not installed, the name
-// and the ones there are say it; any other is given its plugin's own words:
-// the fatal message or, where that is Qt's general one, the plugin's last
-// warning before it.
-std::string startFailure(const QString &fatal)
-{
-    const QStringList requested = requestedPlatforms();
-    const QStringList installed = installedPlatforms();
-    const auto isInstalled = [&](const QString &name) {
-        return installed.contains(name, Qt::CaseInsensitive);
-    };
-    const auto found = std::find_if(requested.begin(), requested.end(), isInstalled);
-    const QString noDisplay = QStringLiteral("it needs a graphical display, and none could be opened");
+// Why the platform could not start. Asked for no platform in particular,
+// or for a display one that is installed, the display is what failed
+// (Windows has no display to miss: there the default is its own platform);
+// asked for one that is not installed, the name and the ones there are say
+// it; any other failed with its plugin's own words: the fatal message or,
+// where that is Qt's general one, the plugin's last warning before it.
+struct StartFailure {
+    enum Kind { NoDisplay, NotInstalled, Failed } kind = NoDisplay;
+    QStringList requested; // what QT_QPA_PLATFORM asks for; none for the default
+    QStringList installed;
+    QString platform; // the one that failed, or the default that is missing
+    QString why;
+};
 
-    if (requested.isEmpty())
-        return noDisplay.toStdString();
-    if (found == requested.end()) {
-        QString line =
-            QStringLiteral("no platform plugin \"%1\" is installed (QT_QPA_PLATFORM asks for it); ")
-                .arg(requested.join(QStringLiteral("\", \"")));
-        line += installed.isEmpty()
-                    ? QStringLiteral("none is installed at all")
-                    : QStringLiteral("those installed are ") + installed.join(QStringLiteral(", "));
-        return line.toStdString();
+StartFailure startFailure(const QString &fatal)
+{
+    StartFailure failure;
+    failure.requested = requestedPlatforms();
+    failure.installed = installedPlatforms();
+    const auto isInstalled = [&](const QString &name) {
+        return failure.installed.contains(name, Qt::CaseInsensitive);
+    };
+#ifdef Q_OS_WIN
+    const QStringList tried =
+        failure.requested.isEmpty() ? QStringList{QStringLiteral("windows")} : failure.requested;
+#else
+    if (failure.requested.isEmpty())
+        return failure;
+    const QStringList &tried = failure.requested;
+#endif
+    const auto found = std::find_if(tried.begin(), tried.end(), isInstalled);
+    if (found == tried.end()) {
+        failure.kind = StartFailure::NotInstalled;
+        failure.platform = tried.join(QStringLiteral("\", \""));
+        return failure;
     }
     if (found->compare(u"xcb", Qt::CaseInsensitive) == 0 ||
         found->startsWith(u"wayland", Qt::CaseInsensitive))
-        return noDisplay.toStdString();
+        return failure;
 
-    QString why = fatal.section(u'\n', 0, 0);
+    failure.kind = StartFailure::Failed;
+    failure.platform = *found;
+    failure.why = fatal.section(u'\n', 0, 0);
     if (fatal.contains(u"no Qt platform plugin could be initialized")) {
         const auto said =
             std::find_if(g_held.rbegin(), g_held.rend(), [](const Held &m) { return m.type != QtDebugMsg; });
-        why = said != g_held.rend() ? said->text : QString();
+        failure.why = said != g_held.rend() ? said->text : QString();
     }
-    QString line = QStringLiteral("the platform plugin \"%1\" failed to start").arg(*found);
-    if (!why.simplified().isEmpty())
-        line += QStringLiteral(": ") + why.simplified();
+    failure.why = failure.why.simplified();
+    return failure;
+}
+
+// The failure in one line for the terminal.
+std::string inEnglish(const StartFailure &failure)
+{
+    QString line;
+    switch (failure.kind) {
+    case StartFailure::NoDisplay:
+        line = QStringLiteral("it needs a graphical display, and none could be opened");
+        break;
+    case StartFailure::NotInstalled:
+        line = QStringLiteral("no platform plugin \"%1\" is installed").arg(failure.platform);
+        if (!failure.requested.isEmpty())
+            line += QStringLiteral(" (QT_QPA_PLATFORM asks for it)");
+        line += failure.installed.isEmpty()
+                    ? QStringLiteral("; none is installed at all")
+                    : QStringLiteral("; those installed are ") + failure.installed.join(QStringLiteral(", "));
+        break;
+    case StartFailure::Failed:
+        line = QStringLiteral("the platform plugin \"%1\" failed to start").arg(failure.platform);
+        if (!failure.why.isEmpty())
+            line += QStringLiteral(": ") + failure.why;
+        break;
+    }
     return line.toStdString();
 }
 
+#ifdef Q_OS_WIN
+// The failure for the message box a Windows program shows, in the
+// program's language.
+QString inRussian(const StartFailure &failure)
+{
+    QString text = QStringLiteral("Программа не может запуститься.\n\n");
+    switch (failure.kind) {
+    case StartFailure::NoDisplay:
+    case StartFailure::NotInstalled:
+        if (failure.requested.isEmpty())
+            text +=
+                QStringLiteral("Не найден модуль платформы Qt «%1»: его файла нет в папке platforms рядом с "
+                               "программой.")
+                    .arg(failure.platform);
+        else
+            text += QStringLiteral("Модуля платформы Qt «%1», который задан переменной QT_QPA_PLATFORM, нет.")
+                        .arg(failure.platform);
+        text += failure.installed.isEmpty()
+                    ? QStringLiteral(" Других модулей платформы тоже нет.")
+                    : QStringLiteral(" Есть модули: %1.").arg(failure.installed.join(QStringLiteral(", ")));
+        break;
+    case StartFailure::Failed:
+        text += QStringLiteral("Модуль платформы Qt «%1» не запустился.").arg(failure.platform);
+        if (!failure.why.isEmpty())
+            text += QStringLiteral("\n\n") + failure.why;
+        break;
+    }
+    return text + QStringLiteral("\n\nПереустановите программу.");
+}
+
+// Where no platform starts, Qt shows a message box of its own, in English,
+// just before its fatal message. While the platform loads, this hook on the
+// thread's windows keeps that box from being made, so that the program's
+// own box, in Russian, is the one the user sees.
+HHOOK g_refuseQtBox = nullptr;
+
+LRESULT CALLBACK refuseQtBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && QGuiApplication::platformName().isEmpty()) {
+        wchar_t name[16] = {};
+        GetClassNameW(reinterpret_cast<HWND>(wParam), name, 16);
+        if (std::wstring_view(name) == L"#32770") // a dialog: the message box
+            return 1;
+    } else if (!QGuiApplication::platformName().isEmpty()) {
+        // The platform started: nothing left to refuse.
+        UnhookWindowsHookEx(std::exchange(g_refuseQtBox, nullptr));
+        return 0;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void showStartFailure(const StartFailure &failure)
+{
+    if (g_refuseQtBox)
+        UnhookWindowsHookEx(std::exchange(g_refuseQtBox, nullptr));
+    const std::wstring text = inRussian(failure).toStdWString();
+    const std::wstring title = QFileInfo(QString::fromLocal8Bit(g_program)).completeBaseName().toStdWString();
+    MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+#endif
+
 // While the platform plugin loads, hold its chatter back: if it fails,
-// one plain line is all the user should see.
+// one plain line is all the user should see (on Windows, one box).
 void holdMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot start: %s\n", g_program, startFailure(text).c_str());
+        const StartFailure failure = startFailure(text);
+        std::fprintf(stderr, "%s: cannot start: %s\n", g_program, inEnglish(failure).c_str());
         std::fflush(stderr);
+#ifdef Q_OS_WIN
+        showStartFailure(failure);
+#endif
         std::_Exit(1);
     }
+#ifdef Q_OS_WIN
+    // Qt says why a plugin failed before it shows its box.
+    if (!g_refuseQtBox)
+        g_refuseQtBox = SetWindowsHookExW(WH_CBT, refuseQtBox, nullptr, GetCurrentThreadId());
+#endif
     g_held.push_back({type, text});
 }
 

@@ -256,10 +256,9 @@ private slots:
     {
         QFETCH(QString, platform);
 #ifdef Q_OS_WIN
-        // Windows has no display to miss. The unknown-platform cases end as
-        // they should when run by hand under Wine, but not within 20 s as a
-        // child of this test there: to be looked into on Windows itself.
-        QSKIP("no display to miss on Windows; the unknown-platform cases are left to Windows itself");
+        // Windows has no display to miss, and there the program says why in a
+        // message box that waits to be closed: tst_startfailure_win closes it.
+        QSKIP("no display to miss on Windows; the message box is tst_startfailure_win's");
 #endif
         QFETCH(QString, display);
         QFETCH(QStringList, said);

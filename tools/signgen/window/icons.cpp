@@ -328,6 +328,11 @@ QImage carIcon(int scale)
     return toIndexed8(supersample({32, 32}, 4, drawCar, Qt::transparent, scale));
 }
 
+QImage carDesktopIcon()
+{
+    return supersample({32, 32}, 4, drawCar, Qt::transparent, 8).convertToFormat(QImage::Format_ARGB32);
+}
+
 bool writeIcons(const QString &dir, int scale, QString *error)
 {
     if (!QDir().mkpath(dir)) {
@@ -342,7 +347,13 @@ bool writeIcons(const QString &dir, int scale, QString *error)
         return false;
     }
     if (scale != 1)
-        return true; // the SVG has no pixels to double
+        return true; // the SVG and the desktop's large icon have no twins
+
+    const QString large = dir + QStringLiteral("/car256.png");
+    if (!carDesktopIcon().save(large, "PNG")) {
+        *error = QStringLiteral("cannot write %1").arg(large);
+        return false;
+    }
 
     QBuffer svg;
     QSvgGenerator generator;

@@ -19,9 +19,13 @@ QImage iconStrip(int scale = 1);
 void drawCar(QPainter &p);
 // 32 x 32 (64 x 64 at scale 2), 8-bit palette with transparency.
 QImage carIcon(int scale = 1);
+// The same car at 256 x 256 in full colour, for the desktop's largest views
+// of the Windows program's icon.
+QImage carDesktopIcon();
 
-// imagelist.png, car32.png and car.svg into dir, or at scale 2 the twice as
-// large imagelist@2x.png and car32@2x.png; false with a message on failure.
+// imagelist.png, car32.png, car256.png and car.svg into dir, or at scale 2
+// the twice as large imagelist@2x.png and car32@2x.png; false with a message
+// on failure.
 bool writeIcons(const QString &dir, int scale, QString *error);
 
 } // namespace signgen
