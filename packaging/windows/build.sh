@@ -301,9 +301,9 @@ windows_libraries() {
 # the Linux program; with the tests built for Windows.
 windows_app() {
     local app="$WIN_BUILD/app"
-    cmake -S "$ROOT" -B "$app" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WIN_TOOLCHAIN" \
-        -DCMAKE_PREFIX_PATH="$WIN_QT;$WIN_JPEG" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    # The preset's settings, with the places of this machine's libraries.
+    (cd "$ROOT" && LADEVIR_WINDOWS_QT=$WIN_QT LADEVIR_WINDOWS_JPEG=$WIN_JPEG \
+        cmake --preset windows -B "$app" "$@" >/dev/null)
     cmake --build "$app" -j"$(jobs_for_build)"
 }
 
