@@ -14,6 +14,11 @@
 #   test-installer.sh WINE_RUN SETUP.exe ELEVATION_SETUP.exe QUIET_UNINSTALL.exe ZIP VERSION PUBLISHER
 set -euo pipefail
 
+# Wine turns the command line and file names into Windows' text through the
+# locale: the Cyrillic folder given to /D= needs a UTF-8 one, whatever the
+# caller runs in (CI runs in none).
+export LC_ALL=C.UTF-8
+
 wine_run=$1 setup=$2 elevation_setup=$3 quiet_uninstall=$4 zip=$5 version=$6 publisher=$7
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.ladevir.Ladevir'
 product='Ладевир РФ 2006'
