@@ -61,12 +61,15 @@ QFont fontOf(const QString &face, int pixels)
 // The designed face and its stand-ins, those installed, in order. Faces are
 // asked for by the names installed: asked for one it does not have, the font
 // database would first search every fallback of that name, once for each
-// script drawn in it.
+// script drawn in it. One list of the installed families: asked face by
+// face, the database would first resolve each name as an alias, through
+// the platform's whole matching.
 QStringList installedFaces()
 {
+    const QStringList installed = QFontDatabase::families();
     QStringList faces;
     for (const QString &face : QStringList{kWindowFace} + windowStandIns()) {
-        if (QFontDatabase::hasFamily(face))
+        if (installed.contains(face, Qt::CaseInsensitive))
             faces << face;
     }
     return faces;
