@@ -212,6 +212,12 @@ std::optional<bool> Round::answer(int option, Time now)
         queue_.insert(queue_.begin() + std::ptrdiff_t(later), Pending{q.figure, true});
     }
     ++next_;
+    if (choice_.mistakesAllowed && int(result_.missed.size()) > *choice_.mistakesAllowed) {
+        // Failed: the rest would decide nothing.
+        question_.reset();
+        result_.finished = true;
+        return right;
+    }
     prepare();
     return right;
 }
@@ -244,6 +250,84 @@ Result Round::result() const
             r.passed = !r.timeUp;
     }
     return r;
+}
+
+Session::Session(Frontend &frontend, Random random)
+    : frontend_(frontend), random_(random ? std::move(random) : seededRandom(std::random_device{}()))
+{}
+
+void Session::start(const RoundChoice &choice, Time now)
+{
+    round_.emplace(choice, random_, now);
+    started_ = now;
+    askOrFinish(now);
+}
+
+Progress Session::progress(Time now) const
+{
+    if (!round_)
+        return {};
+    const Result r = round_->result();
+    const bool judging = step_ == Step::Judged;
+    return {judging ? judgedNumber_ : round_->asked(), std::max(round_->questions(), judgedNumber_), r.right,
+            round_->remaining(now)};
+}
+
+bool Session::answer(int option, Time now)
+{
+    if (step_ != Step::Asking)
+        return false;
+    const Question asked = *round_->current();
+    const int number = round_->asked();
+    const std::optional<bool> right = round_->answer(option, now);
+    if (!right) {
+        // Out of range, or too late: the clock has ended it.
+        if (!round_->current())
+            askOrFinish(now);
+        return false;
+    }
+    if (!asked.repeat) {
+        const auto known = std::ranges::find(mistakes_, asked.figure);
+        if (*right && known != mistakes_.end())
+            mistakes_.erase(known);
+        else if (!*right && known == mistakes_.end())
+            mistakes_.push_back(asked.figure);
+    }
+    judged_ = asked;
+    judgedNumber_ = number;
+    step_ = Step::Judged;
+    frontend_.judge(judged_, option, *right, progress(now));
+    return true;
+}
+
+bool Session::next(Time now)
+{
+    if (step_ != Step::Judged)
+        return false;
+    askOrFinish(now);
+    return true;
+}
+
+void Session::tick(Time now)
+{
+    if (!round_ || step_ == Step::Over || step_ == Step::Idle)
+        return;
+    round_->tick(now);
+    if (round_->result().timeUp) {
+        step_ = Step::Asking; // the verdict showing, if any, gives way to the result
+        askOrFinish(now);
+    }
+}
+
+void Session::askOrFinish(Time now)
+{
+    if (const Question *q = round_->current()) {
+        step_ = Step::Asking;
+        frontend_.ask(*q, progress(now));
+        return;
+    }
+    step_ = Step::Over;
+    frontend_.finish(round_->result(), now - started_);
 }
 
 std::vector<int> lookAlikes(int figure, int count)

@@ -35,11 +35,11 @@ struct RoundChoice {
     Ask ask = Ask::PictureToName;
     bool repeatMissed = true;           // ask a missed sign again later, until answered right
     std::optional<Time> timeLimit;      // the round ends when it has run this long
-    std::optional<int> mistakesAllowed; // an exam: passed with at most this many
+    std::optional<int> mistakesAllowed; // an exam: passed with at most this many, over at one more
 };
 
 // 20 signs from every section, both kinds of question, at most two mistakes,
-// 20 minutes, and no second chances.
+// 20 minutes, and no second chances: a third mistake ends it.
 RoundChoice examChoice();
 
 struct Option {
@@ -82,6 +82,10 @@ public:
     std::optional<Time> remaining(Time now) const;
 
     Result result() const;
+    // Questions asked so far, the current one included, and all there will
+    // be as the round stands: a missed sign's second asking adds one.
+    int asked() const { return int(next_) + (question_ ? 1 : 0); }
+    int questions() const { return result_.finished ? int(next_) : int(queue_.size()); }
 
 private:
     struct Pending {
@@ -99,6 +103,65 @@ private:
     std::optional<Question> question_;
     std::vector<int> answered_; // labels given a first answer
     Result result_;
+};
+
+// Where a round stands, as the trainer's window shows it.
+struct Progress {
+    int question = 0; // «Вопрос 7 из 20»: the current question, from 1
+    int questions = 0;
+    int right = 0;                 // first answers right so far
+    std::optional<Time> remaining; // of an exam's time
+};
+
+// What the trainer's window does at each step of a round; the widgets
+// implement it, and tests put a recorder in their place.
+class Frontend
+{
+public:
+    virtual ~Frontend() = default;
+    virtual void ask(const Question &question, const Progress &progress) = 0;
+    // The answer taken: `chosen` is the option picked.
+    virtual void judge(const Question &question, int chosen, bool right, const Progress &progress) = 0;
+    // The round is over: every question answered, or the time up.
+    virtual void finish(const Result &result, Time taken) = 0;
+};
+
+// The trainer over one run of the program: rounds one after another, and
+// the signs missed in them («Мои ошибки») until they are answered right. It
+// steps ask, judge, ask, ..., finish; an answer is taken only while a
+// question waits for one, and the next question only after its verdict, so
+// no key pressed twice can answer twice or pass a verdict by.
+class Session
+{
+public:
+    explicit Session(Frontend &frontend, Random random = {});
+
+    void start(const RoundChoice &choice, Time now);
+    // False when no question waits for an answer.
+    bool answer(int option, Time now);
+    // On from a verdict; false when there is none showing.
+    bool next(Time now);
+    // The clock: ends an exam whose time is up, even mid-verdict.
+    void tick(Time now);
+
+    enum class Step { Idle, Asking, Judged, Over };
+    Step step() const { return step_; }
+    const Round *round() const { return round_ ? &*round_ : nullptr; }
+    Progress progress(Time now) const;
+    // Missed signs, the oldest first, less those since answered right.
+    const std::vector<int> &mistakes() const { return mistakes_; }
+
+private:
+    void askOrFinish(Time now);
+
+    Frontend &frontend_;
+    Question judged_{};
+    int judgedNumber_ = 0;
+    Random random_;
+    std::optional<Round> round_;
+    Time started_{};
+    Step step_ = Step::Idle;
+    std::vector<int> mistakes_;
 };
 
 // The signs most easily taken for this one, likest first: the same form and

@@ -61,6 +61,28 @@ std::vector<int> play(Round &round, const std::function<bool(int asked)> &wrong 
     return asked;
 }
 
+// What a session showed, step by step, in a line each.
+struct Recorder : Frontend {
+    QStringList log;
+    static QString of(const Progress &p)
+    {
+        return QStringLiteral("%1/%2 right %3").arg(p.question).arg(p.questions).arg(p.right);
+    }
+    void ask(const Question &, const Progress &p) override { log << "ask " + of(p); }
+    void judge(const Question &, int, bool right, const Progress &p) override
+    {
+        log << (right ? "right " : "wrong ") + of(p);
+    }
+    void finish(const Result &r, Time taken) override
+    {
+        log << QStringLiteral("finish %1/%2 %3%4 ms")
+                   .arg(r.right)
+                   .arg(r.total)
+                   .arg(r.timeUp ? "time up " : "in ")
+                   .arg(taken.count());
+    }
+};
+
 } // namespace
 
 class tst_Trainer : public QObject
@@ -312,8 +334,8 @@ private slots:
         QVERIFY(round.result().missed.empty());
     }
 
-    // The exam: 20 signs, no second chances, failed past two mistakes (it
-    // still runs on) or when its 20 minutes run out.
+    // The exam: 20 signs, no second chances, failed and over at the third
+    // mistake, or when its 20 minutes run out.
     void exam_data()
     {
         QTest::addColumn<int>("mistakes");
@@ -323,9 +345,9 @@ private slots:
         QTest::addColumn<bool>("timeUp");
         QTest::newRow("clean") << 0 << 20 << 20 << true << false;
         QTest::newRow("two mistakes") << 2 << 20 << 20 << true << false;
-        QTest::newRow("three mistakes") << 3 << 20 << 20 << false << false;
+        QTest::newRow("three mistakes") << 3 << 20 << 3 << false << false;
         QTest::newRow("out of time") << 0 << 12 << 13 << false << true;
-        QTest::newRow("out of time, failed already") << 3 << 5 << 6 << false << true;
+        QTest::newRow("out of time after two mistakes") << 2 << 5 << 6 << false << true;
     }
     void exam()
     {
@@ -355,8 +377,9 @@ private slots:
         QCOMPARE(n, asked);
         const Result r = round.result();
         QCOMPARE(r.total, 20);
-        QCOMPARE(r.right, std::min(stopAfter, 20) - std::min(mistakes, stopAfter));
-        QCOMPARE(int(r.missed.size()), std::min(mistakes, stopAfter));
+        const int answered = std::min(stopAfter, asked);
+        QCOMPARE(r.right, answered - std::min(mistakes, answered));
+        QCOMPARE(int(r.missed.size()), std::min(mistakes, answered));
         QCOMPARE(r.passed, std::optional<bool>(passed));
         QCOMPARE(r.timeUp, timeUp);
         QVERIFY(r.finished);
@@ -377,6 +400,77 @@ private slots:
         QCOMPARE(round.result().passed, std::optional<bool>(false));
         QCOMPARE(round.answer(0, 20min), std::nullopt);
         QCOMPARE(Round({}, seededRandom(5), 0ms).remaining(1h), std::nullopt); // no limit
+    }
+
+    // The session steps ask, judge, ask ... finish, whatever the keys do.
+    void sessionSteps()
+    {
+        Recorder view;
+        Session session(view, seededRandom(3));
+        QVERIFY(!session.answer(0, 0ms)); // nothing asked yet
+        RoundChoice c;
+        c.count = 3;
+        session.start(c, 0ms);
+        QCOMPARE(view.log, QStringList{"ask 1/3 right 0"});
+        QVERIFY(!session.next(0ms)); // no verdict to pass
+        const int right = session.round()->current()->right;
+        QVERIFY(session.answer((right + 1) % 4, 1s));
+        QVERIFY(!session.answer(right, 1s));            // the second press of a doubled key
+        QCOMPARE(view.log.last(), "wrong 1/4 right 0"); // the sign comes back: four questions now
+        QVERIFY(session.next(2s));
+        QVERIFY(!session.next(2s));
+        while (session.step() == Session::Step::Asking) {
+            QVERIFY(session.answer(session.round()->current()->right, 3s));
+            session.next(3s);
+        }
+        QCOMPARE(view.log.last(), "finish 2/3 in 3000 ms");
+        QCOMPARE(view.log.filter("ask").size(), 4);
+        QCOMPARE(view.log[view.log.size() - 2], "right 4/4 right 2");
+    }
+
+    // «Мои ошибки»: a sign missed stays in it until it is answered right at
+    // its first asking in a later round; its second asking in the same round
+    // does not clear it.
+    void sessionMistakes()
+    {
+        Recorder view;
+        Session session(view, seededRandom(8));
+        RoundChoice c;
+        c.sections = {3};
+        c.count = 4;
+        session.start(c, 0ms);
+        std::vector<int> missed;
+        for (int n = 0; session.step() == Session::Step::Asking; ++n) {
+            const Question q = *session.round()->current();
+            const bool miss = n < 2;
+            if (miss)
+                missed.push_back(q.figure);
+            session.answer(miss ? (q.right + 1) % 4 : q.right, 0ms);
+            session.next(0ms);
+        }
+        QCOMPARE(session.mistakes(), missed);
+
+        RoundChoice again;
+        again.figures = session.mistakes();
+        session.start(again, 0ms);
+        const Question first = *session.round()->current();
+        session.answer(first.right, 0ms);
+        QCOMPARE(session.mistakes().size(), std::size_t(1));
+        QVERIFY(session.mistakes().front() != first.figure);
+    }
+
+    // The exam's clock ends it even while a verdict shows.
+    void sessionTimeUp()
+    {
+        Recorder view;
+        Session session(view, seededRandom(1));
+        session.start(examChoice(), 0ms);
+        QCOMPARE(session.progress(0ms).remaining, std::optional<Time>(20min));
+        session.answer(session.round()->current()->right, 19min);
+        session.tick(20min);
+        QCOMPARE(session.step(), Session::Step::Over);
+        QVERIFY(view.log.last().startsWith("finish 1/20 time up"));
+        QVERIFY(!session.next(20min));
     }
 
     void sameSeedSameRound()
