@@ -1,5 +1,6 @@
 #include "forms/keys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,9 +63,13 @@ public:
     {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
             m_pressIsNew = m_keys.isNewPress(*static_cast<QKeyEvent *>(event));
             break;
+        case QEvent::KeyPress:
+            m_pressIsNew = m_keys.isNewPress(*static_cast<QKeyEvent *>(event));
+            // A button held down is pressed once, as on the platform: under X
+            // each repeat's release would click it again.
+            return !m_pressIsNew && pressesButton(watched, *static_cast<QKeyEvent *>(event));
         case QEvent::KeyRelease:
             m_keys.release(*static_cast<QKeyEvent *>(event));
             break;
@@ -89,6 +94,19 @@ public:
     }
 
 private:
+    static bool pressesButton(const QObject *receiver, const QKeyEvent &press)
+    {
+        switch (press.key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            return qobject_cast<const QAbstractButton *>(receiver);
+        default:
+            return false;
+        }
+    }
+
     static bool wantsRepeats(const QObject *receiver)
     {
         if (const auto *action = qobject_cast<const QAction *>(receiver))

@@ -4,6 +4,8 @@
 #include "forms/keys.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -180,6 +182,43 @@ private slots:
         QFETCH(QString, acted);
         Keyboard keyboard;
         QCOMPARE(keyboard.run(script), acted);
+    }
+
+    // A button held down by Space or Enter clicks once, however the key repeats.
+    void heldButtonClicksOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("unflagged"); // X's repeats as Qt often sees them
+        QTest::newRow("Space, X") << int(Qt::Key_Space) << true;
+        QTest::newRow("Space, Windows") << int(Qt::Key_Space) << false;
+        QTest::newRow("Enter, X") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter, Windows") << int(Qt::Key_Return) << false;
+    }
+    void heldButtonClicksOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, unflagged);
+        forms::trackHeldKeys();
+        QDialog dialog;
+        auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+        dialog.show();
+        button->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        const auto send = [&](QEvent::Type type, quint64 time, bool flagged) {
+            QKeyEvent event(type, key, Qt::NoModifier, 65, 0, 0, QString(), flagged);
+            event.setTimestamp(time);
+            QApplication::sendEvent(button, &event);
+        };
+        send(QEvent::KeyPress, 100, false);
+        for (quint64 t = 600; t < 800; t += 40) {
+            if (unflagged)
+                send(QEvent::KeyRelease, t, false);
+            send(QEvent::KeyPress, t, !unflagged);
+        }
+        send(QEvent::KeyRelease, 830, false);
+        QCOMPARE(clicks, 1);
     }
 
     // Whoever handles a press on its way (the control, then its parent)
