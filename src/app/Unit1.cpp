@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/buildsettings.h"
+#include "app/trainerdialog.h"
 #include "catalogue/boards.h"
 #include "catalogue/search.h"
 #include "forms/board.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -104,6 +106,7 @@ std::span<const TForm1::MenuItem> TForm1::menu()
 //   item  caption               in    icon  shortcut         handler
     {"N1", "Файл",               nullptr, -1, {},               nullptr},
     {"N9", "Найти знак…",        "N1",    -1, Qt::CTRL | Qt::Key_F, &TForm1::N9Click},
+    {"N10", "Проверить себя…",   "N1",    -1, Qt::CTRL | Qt::Key_T, &TForm1::N10Click},
     {"N2", "Выход",              "N1",     3, Qt::Key_Escape,   &TForm1::N2Click},
     {"N3", "Помощь",             nullptr, -1, {},               nullptr},
     {"N4", "Справка",            "N3",     4, Qt::Key_F1,       &TForm1::N4Click},
@@ -279,13 +282,35 @@ void TForm1::N7Click()
 void TForm1::N9Click()
 {
     forms::FindDialog dialog(QString::fromUtf8(kFindTitle), QString::fromUtf8(kFindPrompt), signsFound, this);
-    const std::optional<int> tile = dialog.choose();
-    if (!tile)
+    if (const std::optional<int> tile = dialog.choose())
+        showInCatalogue(*tile);
+}
+
+void TForm1::N10Click()
+{
+    // Once the command has returned: whoever asked (a key, a menu, an
+    // accessibility client) is not kept waiting until the trainer closes.
+    QTimer::singleShot(0, this, &TForm1::runTrainer);
+}
+
+void TForm1::runTrainer()
+{
+    if (!m_trainer)
+        m_trainer = std::make_unique<TrainerDialog>(this);
+    if (m_trainer->isVisible())
         return;
-    // The sign's page, then its tile pressed as a click presses it, with the
-    // keyboard on it and its focus frame shown: the keyboard brought it there.
-    PageControl1->setCurrentIndex(catalogue::entryOf(*tile)->section - 1);
-    forms::BoardTile *found = m_tiles[std::size_t(*tile - 1)];
+    if (const std::optional<int> tile = m_trainer->run(PageControl1->currentIndex() + 1))
+        showInCatalogue(*tile);
+}
+
+void TForm1::showInCatalogue(int tile)
+{
+    const catalogue::Entry *entry = catalogue::entryOf(tile);
+    if (!entry)
+        return;
+    // The keyboard brought the user there, so the focus frame shows at once.
+    PageControl1->setCurrentIndex(entry->section - 1);
+    forms::BoardTile *found = m_tiles[std::size_t(tile - 1)];
     forms::Board *board = found->board();
     board->setCurrentTile(found);
     board->showKeyboardCues();

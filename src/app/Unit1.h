@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 
 class QMenuBar;
+class TrainerDialog;
 
 namespace forms {
 class BoardTile;
@@ -35,6 +37,12 @@ public:
 
     // Fills the box of the tile's section: what a click on tile N does.
     void showSign(int tile);
+    // Its page, then the tile pressed as a click presses it, with the
+    // keyboard on it and its focus frame shown.
+    void showInCatalogue(int tile);
+
+    // The trainer, once it has been opened.
+    TrainerDialog *trainer() const { return m_trainer.get(); }
 
 private:
     struct MenuItem;
@@ -47,6 +55,8 @@ private:
     void N6Click();
     void N7Click();
     void N9Click();
+    void N10Click();
+    void runTrainer();
 
     void createPages();
     // The one place the tab order is set.
@@ -60,6 +70,7 @@ private:
 
     forms::Shell &m_shell;
     forms::Form *m_aboutBox = nullptr;
+    std::unique_ptr<TrainerDialog> m_trainer;
 
     // Each section's description box: m_boxes[N - 1] is section N's.
     std::array<forms::Memo *, catalogue::kSectionCount> m_boxes{};

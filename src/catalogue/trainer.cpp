@@ -260,6 +260,7 @@ void Session::start(const RoundChoice &choice, Time now)
 {
     round_.emplace(choice, random_, now);
     started_ = now;
+    judgedNumber_ = 0;
     askOrFinish(now);
 }
 
@@ -269,7 +270,8 @@ Progress Session::progress(Time now) const
         return {};
     const Result r = round_->result();
     const bool judging = step_ == Step::Judged;
-    return {judging ? judgedNumber_ : round_->asked(), std::max(round_->questions(), judgedNumber_), r.right,
+    return {judging ? judgedNumber_ : round_->asked(),
+            judging ? std::max(round_->questions(), judgedNumber_) : round_->questions(), r.right,
             round_->remaining(now)};
 }
 

@@ -426,6 +426,9 @@ private slots:
         QCOMPARE(view.log.last(), "finish 2/3 in 3000 ms");
         QCOMPARE(view.log.filter("ask").size(), 4);
         QCOMPARE(view.log[view.log.size() - 2], "right 4/4 right 2");
+        c.count = 2;
+        session.start(c, 4s); // counted afresh
+        QCOMPARE(view.log.last(), "ask 1/2 right 0");
     }
 
     // «Мои ошибки»: a sign missed stays in it until it is answered right at
