@@ -26,13 +26,13 @@
 
 namespace {
 
-using forms::fromUtf8;
 using catalogue::Ask;
+using forms::fromUtf8;
 
 constexpr QSize kClientSize{660, 650};
-constexpr QSize kQuestionPicture{310, 284};    // room for any tile at twice its size
-constexpr QSize kNameButton{630, 30};          // one name to a row
-constexpr QSize kPictureButton{312, 150};      // two pictures to a row
+constexpr QSize kQuestionPicture{310, 284}; // room for any tile at twice its size
+constexpr QSize kNameButton{630, 30};       // one name to a row
+constexpr QSize kPictureButton{312, 150};   // two pictures to a row
 constexpr QSize kMissedIcon{64, 48};
 constexpr std::chrono::milliseconds kTick{250}; // the exam's clock shows seconds
 
@@ -91,6 +91,17 @@ void giveAccessKeys(const QList<QAbstractButton *> &buttons)
         buttons[i]->setText(marked[i]);
 }
 
+// The window font, larger and bold: it may be set in pixels or in points.
+QFont emphasised(QFont font, qreal factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(true);
+    return font;
+}
+
 QPushButton *button(const char *caption, QWidget *parent)
 {
     auto *b = new QPushButton(text(caption), parent);
@@ -110,7 +121,8 @@ QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
 } // namespace
 
 TrainerDialog::TrainerDialog(QWidget *owner, catalogue::Random random, Clock clock)
-    : QDialog(owner), m_session(*this, random ? std::move(random) : catalogue::seededRandom(std::random_device{}())),
+    : QDialog(owner),
+      m_session(*this, random ? std::move(random) : catalogue::seededRandom(std::random_device{}())),
       m_clock(std::move(clock)), m_pages(new QStackedWidget(this)), m_ticker(new QTimer(this))
 {
     setObjectName(QStringLiteral("TrainerDialog"));
@@ -232,25 +244,20 @@ QWidget *TrainerDialog::makeQuestionPage()
     m_name = new QLabel(page);
     m_name->setObjectName(QStringLiteral("QuestionName"));
     m_name->setWordWrap(true);
-    QFont big = m_name->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    m_name->setFont(big);
+    m_name->setFont(emphasised(m_name->font(), 1.4));
     layout->addWidget(m_name);
 
     m_choices = new forms::ChoiceGroup(page);
     m_choices->setObjectName(QStringLiteral("Choices"));
     layout->addWidget(m_choices, 0, Qt::AlignHCenter);
-    connect(m_choices, &forms::ChoiceGroup::chosen, this, [this](int option) { m_session.answer(option, now()); });
+    connect(m_choices, &forms::ChoiceGroup::chosen, this,
+            [this](int option) { m_session.answer(option, now()); });
 
     auto *verdict = new QHBoxLayout;
     m_mark = new QLabel(page);
     m_verdict = new QLabel(page);
     m_verdict->setObjectName(QStringLiteral("Verdict"));
-    QFont bold = m_verdict->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    m_verdict->setFont(bold);
+    m_verdict->setFont(emphasised(m_verdict->font(), 1.2));
     verdict->addWidget(m_mark);
     verdict->addWidget(m_verdict, 1);
     layout->addLayout(verdict);
@@ -282,13 +289,8 @@ QWidget *TrainerDialog::makeResultPage()
     m_resultTitle->setObjectName(QStringLiteral("ResultTitle"));
     m_resultScore->setObjectName(QStringLiteral("ResultScore"));
     m_resultTime->setObjectName(QStringLiteral("ResultTime"));
-    QFont big = m_resultTitle->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    m_resultTitle->setFont(big);
-    QFont bold = m_resultScore->font();
-    bold.setBold(true);
-    m_resultScore->setFont(bold);
+    m_resultTitle->setFont(emphasised(m_resultTitle->font(), 1.4));
+    m_resultScore->setFont(emphasised(m_resultScore->font(), 1));
     for (QLabel *l : {m_resultTitle, m_resultScore, m_resultTime, m_missedTitle})
         layout->addWidget(l);
 
@@ -416,7 +418,8 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
         else
             choices.push_back({{}, pictureOf(o.tile), QStringLiteral("Рисунок %1").arg(i + 1)});
     }
-    m_choices->setAccessibleName(m_prompt->text() + (byPicture ? QString() : QLatin1Char(' ') + m_name->text()));
+    m_choices->setAccessibleName(m_prompt->text() +
+                                 (byPicture ? QString() : QLatin1Char(' ') + m_name->text()));
     m_choices->setChoices(choices, byPicture ? 1 : 2, byPicture ? kNameButton : kPictureButton);
     m_mark->clear();
     m_verdict->clear();
@@ -425,7 +428,8 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
     m_choices->button(0)->setFocus(Qt::OtherFocusReason);
 }
 
-void TrainerDialog::judge(const catalogue::Question &q, int chosen, bool right, const catalogue::Progress &progress)
+void TrainerDialog::judge(const catalogue::Question &q, int chosen, bool right,
+                          const catalogue::Progress &progress)
 {
     if (!right && std::ranges::find(m_roundMissed, q.figure) == m_roundMissed.end())
         m_roundMissed.push_back(q.figure);
@@ -436,9 +440,10 @@ void TrainerDialog::judge(const catalogue::Question &q, int chosen, bool right, 
     m_verdict->setText(right ? text("Верно") : text("Неверно"));
     m_signText->setText(boxText(q.tile));
     m_next->setEnabled(true);
-    m_next->setAccessibleDescription(m_verdict->text() + QStringLiteral(". ") +
-                                     (right ? QString() : text("Верный ответ: ") + titleOf(q.figure) + QStringLiteral(". ")) +
-                                     m_signText->text());
+    m_next->setAccessibleDescription(
+        m_verdict->text() + QStringLiteral(". ") +
+        (right ? QString() : text("Верный ответ: ") + titleOf(q.figure) + QStringLiteral(". ")) +
+        m_signText->text());
     m_next->setFocus(Qt::OtherFocusReason);
 }
 
@@ -461,12 +466,12 @@ void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)
         forms::Picture picture = pictureOf(tile);
         const QImage &bitmap = picture.bitmap(2);
         const qreal ratio = devicePixelRatioF();
-        QPixmap icon = QPixmap::fromImage(bitmap.scaled(kMissedIcon * ratio, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation));
+        QPixmap icon = QPixmap::fromImage(
+            bitmap.scaled(kMissedIcon * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         icon.setDevicePixelRatio(ratio);
-        auto *item = new QListWidgetItem(QIcon(icon),
-                                         QString::fromStdString(catalogue::captionLine(*catalogue::labelOf(label)->figure)),
-                                         m_missed);
+        auto *item = new QListWidgetItem(
+            QIcon(icon), QString::fromStdString(catalogue::captionLine(*catalogue::labelOf(label)->figure)),
+            m_missed);
         item->setData(Qt::UserRole, tile);
     }
     m_missedTitle->setText(r.missed.empty() ? text("Ошибок нет.") : text("Ошибки:"));

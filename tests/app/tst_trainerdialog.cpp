@@ -85,7 +85,8 @@ class tst_TrainerDialog : public support::WindowTest
         });
         poll.start();
         QTest::keyClick(m_window->handle(), Qt::Key_T, Qt::ControlModifier);
-        return QTest::qWaitFor([&] { return ran && !m_window->form()->trainer()->isVisible(); }, 10000) && ran;
+        return QTest::qWaitFor([&] { return ran && !m_window->form()->trainer()->isVisible(); }, 10000) &&
+               ran;
     }
 
     // The same for a trainer of the test's own, with its chance and its clock.
@@ -161,7 +162,7 @@ private slots:
             QCOMPARE(choices->button(wrong)->mark(), forms::ChoiceButton::Mark::Wrong);
             QCOMPARE(textOf(&dialog, "SignText"), boxText(q.tile));
             QCOMPARE(textOf(&dialog, "Progress"), "Вопрос 1 из 11"); // it will be asked again
-            press(&dialog, digit(q.right)); // a second answer is not taken
+            press(&dialog, digit(q.right));                          // a second answer is not taken
             QCOMPARE(textOf(&dialog, "Verdict"), "Неверно");
             QCOMPARE(dialog.session().step(), catalogue::Session::Step::Judged);
             missedTile = q.tile;
