@@ -67,7 +67,8 @@ QPixmap answerMark(bool right, int size, qreal ratio)
     return pixmap;
 }
 
-ChoiceButton::ChoiceButton(int index, ChoiceGroup *group) : QAbstractButton(group), m_group(group), m_index(index)
+ChoiceButton::ChoiceButton(int index, ChoiceGroup *group)
+    : QAbstractButton(group), m_group(group), m_index(index)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, group, [this] { m_group->choose(m_index); });
@@ -85,7 +86,8 @@ QRect ChoiceButton::pictureRect() const
         return {};
     const QRect room = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
     const qreal most = m_picture.hasTwin() ? 2 : 1;
-    const qreal fit = std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
+    const qreal fit =
+        std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
     const QSize shown = (QSizeF(designed) * std::min(most, fit)).toSize();
     return {room.center() - QPoint(shown.width() / 2, shown.height() / 2), shown};
 }
@@ -105,7 +107,8 @@ void ChoiceButton::paintEvent(QPaintEvent *)
     const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
     // The digit that chooses it, in the corner.
     const QString digit = QString::number(m_index + 1);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (const QRect place = pictureRect(); !place.isEmpty()) {
         painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, digit);
         if (const QImage &bitmap = m_picture.bitmap(2); !bitmap.isNull()) {
@@ -119,10 +122,10 @@ void ChoiceButton::paintEvent(QPaintEvent *)
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
     }
     if (m_mark != Mark::None)
-        paintMark(painter, QRectF(inside.right() - kMarkSize, inside.top() + (m_picture.size().isEmpty()
-                                                                                  ? (inside.height() - kMarkSize) / 2
-                                                                                  : 0),
-                                  kMarkSize, kMarkSize),
+        paintMark(painter,
+                  QRectF(inside.right() - kMarkSize,
+                         inside.top() + (m_picture.size().isEmpty() ? (inside.height() - kMarkSize) / 2 : 0),
+                         kMarkSize, kMarkSize),
                   m_mark == Mark::Right);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -176,7 +179,7 @@ void ChoiceGroup::setChoices(std::span<const Choice> choices, int columns, QSize
         button->m_picture = choices[i].picture;
         button->m_mark = ChoiceButton::Mark::None;
         button->setAccessibleName(choices[i].accessibleName.isEmpty() ? choices[i].text
-                                                                       : choices[i].accessibleName);
+                                                                      : choices[i].accessibleName);
         button->update();
     }
     for (std::size_t i = 1; i < m_buttons.size(); ++i)
