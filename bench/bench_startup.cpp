@@ -10,9 +10,16 @@
 //                             page for the first time, then every page again,
 //                             timing each from the switch to its painted frame;
 //                             then the decode counts and the memory
+//   bench_startup --open about|trainer
+//                             after the first frame, runs the command that
+//                             opens the about box or the trainer, and prints
+//                             "open WHAT <ns>" at its first painted frame: for
+//                             the trainer, its first question, started from
+//                             its choice of round as a user would
 
 #include "app/buildsettings.h"
 #include "app/startup.h"
+#include "app/trainerdialog.h"
 #include "firstframe.h"
 #include "forms/application.h"
 #include "forms/board.h"
@@ -21,13 +28,16 @@
 #include "process.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -139,14 +149,71 @@ private:
     QElapsedTimer m_timer;
 };
 
-int startPage(int argc, char **argv)
+const char *valueOf(int argc, char **argv, const char *flag)
 {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--pages") == 0)
-            return std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], flag) == 0)
+            return argv[i + 1];
     }
-    return 0;
+    return nullptr;
 }
+
+int startPage(int argc, char **argv)
+{
+    const char *page = valueOf(argc, argv, "--pages");
+    return page ? std::atoi(page) : 0;
+}
+
+// Runs the menu command that opens a window and times it to that window's
+// first painted frame; the window opens modally, so it is watched from inside
+// its own loop.
+class OpenRun
+{
+public:
+    OpenRun(TForm1 &form, QWidget *about, std::string what)
+        : m_form(form), m_about(about), m_what(std::move(what))
+    {}
+
+    void start()
+    {
+        m_poll.setInterval(0);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+        m_poll.start();
+        m_form.findChild<QAction *>(QLatin1String(m_what == "about" ? "N7" : "N10"))->trigger();
+    }
+
+private:
+    void poll()
+    {
+        if (m_what == "about") {
+            if (!m_about->isVisible())
+                return;
+            m_poll.stop();
+            bench::afterNextPaint(m_about, [this] { done(); });
+            return;
+        }
+        TrainerDialog *trainer = m_form.trainer();
+        if (!trainer || !trainer->isVisible())
+            return;
+        m_poll.stop();
+        trainer->findChild<QPushButton *>(QStringLiteral("Start"))->click();
+        bench::afterNextPaint(trainer->findChild<QWidget *>(QStringLiteral("QuestionPage")),
+                              [this] { done(); });
+    }
+
+    void done()
+    {
+        std::printf("open %s %lld\n", m_what.c_str(), static_cast<long long>(m_timer.nsecsElapsed()));
+        QCoreApplication::exit(0);
+    }
+
+    TForm1 &m_form;
+    QWidget *m_about;
+    std::string m_what;
+    QTimer m_poll;
+    QElapsedTimer m_timer;
+};
 
 } // namespace
 
@@ -156,6 +223,7 @@ int main(int argc, char **argv)
     const bool mappings = bench::flagGiven(argc, argv, "--mappings");
     const bool withoutAboutBox = bench::flagGiven(argc, argv, "--without-about-box");
     const int pages = startPage(argc, argv);
+    const char *open = valueOf(argc, argv, "--open");
     bench::Phases phases(bench::flagGiven(argc, argv, "--phases"));
     int status = 0;
     {
@@ -172,6 +240,7 @@ int main(int argc, char **argv)
         phases.mark("about-box");
 
         PageRun run(form1, mappings);
+        OpenRun opening(form1, windows.about.get(), open ? open : "");
         auto &pageControl = *form1.findChild<forms::PageControl *>(QStringLiteral("PageControl1"));
         if (pages >= 1 && pages <= pageControl.count())
             pageControl.setCurrentIndex(pages - 1);
@@ -184,6 +253,10 @@ int main(int argc, char **argv)
             phases.mark("first-frame");
             if (pages >= 1) {
                 QTimer::singleShot(20, [&] { run.start(pages - 1); });
+                return;
+            }
+            if (open) {
+                QTimer::singleShot(20, [&] { opening.start(); });
                 return;
             }
             if (memory)

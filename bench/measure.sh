@@ -96,6 +96,19 @@ measure_pages() {
     done
 }
 
+# Opening a window from its menu command to its first painted frame: the
+# trainer to its first question, and the about box, in turn.
+measure_open() {
+    local env=$1 what _
+    : >"$OUT/open-$env.txt"
+    for _ in $(seq "$SAMPLES"); do
+        for what in about trainer; do
+            in_env "$env" "$BUILD/bench/bench_startup" --open "$what" 2>/dev/null |
+                awk '$1 == "open" { print $2, $3 / 1e9 }' >>"$OUT/open-$env.txt"
+        done
+    done
+}
+
 # --- the table ----------------------------------------------------------------
 
 ROWS=()
@@ -316,6 +329,15 @@ table_pages() {
         "≤ 1: $(verdict "$most" "<=" 1)"
 }
 
+table_open() {
+    local env=$1 about trainer
+    about=$(awk '$1 == "about" { print $2 }' "$OUT/open-$env.txt" | median)
+    trainer=$(awk '$1 == "trainer" { print $2 }' "$OUT/open-$env.txt" | median)
+    row "opening the trainer (Ctrl+T, «Начать») to its first painted question, $env" "$(ms "$trainer")" \
+        "opening the about box (F6) to its first frame" "$(ms "$about")" "$(ratio "$trainer" "$about")" \
+        "< 2 ×: $(verdict "$(awk -v a="$trainer" -v b="$about" 'BEGIN { if (a != "" && b > 0) print a / b }')" "<" 2)"
+}
+
 PAGE_ROWS=()
 mkdir -p "$OUT"
 # Screens with room for the window at scale 2, offscreen and under Xvfb: on
@@ -353,6 +375,8 @@ for env in offscreen xvfb; do
     measure_memory "$env"
     echo "pages, $env ..." >&2
     measure_pages "$env"
+    echo "opening the trainer, $env ..." >&2
+    measure_open "$env"
 done
 
 row "figure" "measured" "baseline" "baseline measured" "ratio" "target"
@@ -367,6 +391,8 @@ table_memory offscreen
 table_memory xvfb
 table_pages offscreen
 table_pages xvfb
+table_open offscreen
+table_open xvfb
 printf '%s\n' "${ROWS[@]}"
 echo
 echo "Medians. Processes: $((RUNS * ROUNDS)) runs each per environment; memory and pages: $SAMPLES runs each;" \
