@@ -475,6 +475,11 @@ void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)
         item->setData(Qt::UserRole, tile);
     }
     m_missedTitle->setText(r.missed.empty() ? text("Ошибок нет.") : text("Ошибки:"));
+    // What a screen reader says as the keyboard lands on the first button.
+    QStringList summary{m_resultTitle->text(), m_resultScore->text(), m_resultTime->text()};
+    if (!r.missed.empty())
+        summary << text("Ошибок: ") + QString::number(r.missed.size());
+    m_again->setAccessibleDescription(summary.join(QStringLiteral(". ")));
     if (!r.missed.empty())
         m_missed->setCurrentRow(0);
     m_missed->setEnabled(!r.missed.empty());

@@ -2,6 +2,7 @@
 
 #include "forms/keys.h"
 
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -153,8 +154,23 @@ void ChoiceButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
+namespace {
+
+// A group of options, named by what it asks: a screen reader says the name
+// as the keyboard comes into the group.
+QAccessibleInterface *accessibleGroup(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("forms::ChoiceGroup") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
 ChoiceGroup::ChoiceGroup(QWidget *parent) : QWidget(parent)
 {
+    static const bool installed = (QAccessible::installFactory(accessibleGroup), true);
+    Q_UNUSED(installed);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);

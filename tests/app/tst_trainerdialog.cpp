@@ -175,6 +175,9 @@ private slots:
                 QCOMPARE(textOf(&dialog, "Verdict"), "Верно");
             }
             QCOMPARE(textOf(&dialog, "ResultScore"), "Верно 9 из 10");
+            QCOMPARE(QApplication::focusWidget(), in<QPushButton>(&dialog, "Again"));
+            QVERIFY(QApplication::focusWidget()->accessibleDescription().startsWith(
+                "Итоги. Верно 9 из 10. Время: "));
             auto *missed = in<QListWidget>(&dialog, "Missed");
             QCOMPARE(missed->count(), 1);
             QCOMPARE(missed->item(0)->text(),

@@ -4,6 +4,7 @@
 
 #include "forms/choices.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -46,7 +47,8 @@ class tst_Choices : public QObject
 private slots:
     void keysAndClicksChooseOnce_data()
     {
-        QTest::addColumn<QString>("keys"); // d<N>: the digit N; arrows l r u d; e: Enter; s: Space; c<N>: a click
+        QTest::addColumn<QString>(
+            "keys"); // d<N>: the digit N; arrows l r u d; e: Enter; s: Space; c<N>: a click
         QTest::addColumn<int>("chosen");
         QTest::newRow("a digit") << "d3" << 2;
         QTest::newRow("a digit past the options") << "d5 d2" << 1;
@@ -94,8 +96,9 @@ private slots:
         grid.group->mark(2, 2); // chosen right: one mark
         QCOMPARE(grid.group->button(1)->mark(), ChoiceButton::Mark::None);
 
-        const std::vector<forms::ChoiceGroup::Choice> two = {{QStringLiteral("А"), forms::Picture(), QString()},
-                                                             {QStringLiteral("Б"), forms::Picture(), QString()}};
+        const std::vector<forms::ChoiceGroup::Choice> two = {
+            {QStringLiteral("А"), forms::Picture(), QString()},
+            {QStringLiteral("Б"), forms::Picture(), QString()}};
         grid.group->setChoices(two, 1, QSize(100, 30));
         QVERIFY(grid.group->isOpen());
         QCOMPARE(grid.group->count(), 2);
@@ -110,6 +113,11 @@ private slots:
         Grid grid;
         QCOMPARE(grid.group->button(0)->accessibleName(), QStringLiteral("Один"));
         QCOMPARE(grid.group->button(2)->accessibleName(), QStringLiteral("Рисунок 3"));
+        grid.group->setAccessibleName(QStringLiteral("Какой это знак?"));
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(grid.group);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Какой это знак?"));
+        QCOMPARE(group->childCount(), 4);
     }
 };
 

@@ -37,7 +37,8 @@ private slots:
         QFETCH(QSize, designed);
         QFETCH(bool, twin);
         QFETCH(QRect, shown);
-        const QByteArray one = flat(designed, Qt::blue), two = twin ? flat(designed * 2, Qt::red) : QByteArray();
+        const QByteArray one = flat(designed, Qt::blue),
+                         two = twin ? flat(designed * 2, Qt::red) : QByteArray();
         forms::PictureView view(QSize(200, 100), 2);
         view.setPicture(forms::Picture(support::view(one), support::view(two)));
         QCOMPARE(view.pictureRect(), shown);
