@@ -1,9 +1,12 @@
 #include "forms/board.h"
 
+#include "forms/keys.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -471,6 +474,44 @@ void Board::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+void Board::open(BoardTile *tile)
+{
+    if (m_openCaption.isEmpty() || !tile || tile->board() != this)
+        return;
+    emit tileOpened(int(std::find(m_tiles.begin(), m_tiles.end(), tile) - m_tiles.begin()));
+}
+
+void Board::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Each click of the two has pressed the tile, as clicks do.
+    auto *tile = qobject_cast<BoardTile *>(itemAt(event->position().toPoint()));
+    if (event->button() == Qt::LeftButton && tile)
+        open(tile);
+    event->accept();
+}
+
+void Board::contextMenuEvent(QContextMenuEvent *event)
+{
+    // From the keyboard (the menu key, Shift+F10) it is the current tile's.
+    BoardTile *tile = event->reason() == QContextMenuEvent::Keyboard
+                          ? currentTile()
+                          : qobject_cast<BoardTile *>(itemAt(event->pos()));
+    if (m_openCaption.isEmpty() || !tile) {
+        event->ignore();
+        return;
+    }
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        setCurrentTile(tile);
+    // One menu for the board, made on first need: the tile it opens is the current one.
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->addAction(m_openCaption, this, [this] { open(currentTile()); });
+    }
+    m_menu->exec(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(tile->geometry().center())
+                                                                : event->globalPos());
+    event->accept();
+}
+
 void Board::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -503,6 +544,14 @@ void Board::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (modifiers == Qt::ControlModifier && event->key() != Qt::Key_Space && currentTile() &&
+            !m_openCaption.isEmpty()) {
+            showKeyboardCues();
+            if (isNewPress(*event))
+                open(currentTile());
+            event->accept();
+            return;
+        }
         if (modifiers == Qt::NoModifier && currentTile()) {
             showKeyboardCues();
             if (!event->isAutoRepeat())

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+class QMenu;
+
 namespace forms {
 
 class Board;
@@ -125,11 +127,17 @@ public:
 
     // Clicks the tile as the mouse would.
     void press(BoardTile *tile);
+    // The caption of the command that opens a tile (a double-click, Ctrl+Enter
+    // on the current tile, and the one item of a tile's context menu); none
+    // until it is given.
+    void setOpenCaption(const QString &caption) { m_openCaption = caption; }
 
 signals:
     // Any tile pressed, by its place in the order the tiles were added: one
     // connection serves a whole board.
     void tileClicked(int index);
+    // A tile opened (see setOpenCaption), by its place, as tileClicked names it.
+    void tileOpened(int index);
 
 protected:
     bool event(QEvent *event) override;
@@ -137,6 +145,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -151,6 +161,7 @@ private:
     BoardTile *neighbour(Qt::Key arrow) const;
     void updateFocusFrame(BoardTile *tile);
     void announceFocus();
+    void open(BoardTile *tile);
 
     std::vector<BoardTile *> m_tiles;
     std::vector<BoardLabel *> m_labels;
@@ -158,6 +169,8 @@ private:
     BoardTile *m_current = nullptr;
     bool m_keyboardCues = false;
     bool m_handCursor = false;
+    QString m_openCaption;
+    QMenu *m_menu = nullptr;
     mutable bool m_labelsMeasured = false;
     mutable DecodeBatch m_decoding;
 };

@@ -344,6 +344,68 @@ private slots:
         QVERIFY(s.before->hasFocus());
     }
 
+    // A tile opens by a double-click, by Ctrl+Enter on the current one, and
+    // from its context menu. Each click of a double-click presses it, as
+    // clicks do. Without an open command, nothing opens.
+    void aTileOpens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("caption");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("double-click") << "double" << true << "B"
+                                      << "B B";
+        QTest::newRow("double-click, no command") << "double" << false << ""
+                                                  << "B B";
+        QTest::newRow("Ctrl+Enter") << "ctrl+enter" << true << "A"
+                                    << "";
+        QTest::newRow("Ctrl+Enter, no command") << "ctrl+enter" << false << ""
+                                                << "";
+        QTest::newRow("menu key") << "menu" << true << "A"
+                                  << "";
+    }
+    void aTileOpens()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, caption);
+        QFETCH(QString, opened);
+        QFETCH(QString, clicked);
+        Shown s;
+        s.add(QSize(40, 40), {0, 0}, "A");
+        s.add(QSize(40, 40), {60, 0}, "B");
+        if (caption)
+            s.board->setOpenCaption(QStringLiteral("Открыть"));
+        QVERIFY(s.show());
+        QStringList opens, clicks;
+        const auto name = [&](int index) { return s.board->tiles().at(std::size_t(index))->objectName(); };
+        connect(s.board, &forms::Board::tileOpened, s.board, [&](int i) { opens << name(i); });
+        connect(s.board, &forms::Board::tileClicked, s.board, [&](int i) { clicks << name(i); });
+        QWindow *window = s.page.windowHandle();
+        const QPoint onB = s.board->mapTo(&s.page, QPoint(70, 10));
+        if (how == QLatin1String("double")) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, onB);
+            QTest::mouseDClick(window, Qt::LeftButton, {}, onB);
+        } else {
+            s.board->setFocus();
+            if (how == QLatin1String("ctrl+enter")) {
+                QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+            } else {
+                // The menu opens on the current tile; its one item opens it.
+                QTimer::singleShot(0, s.board, [] {
+                    QWidget *menu = nullptr;
+                    if (QTest::qWaitFor([&] { return (menu = QApplication::activePopupWidget()); })) {
+                        QTest::keyClick(menu, Qt::Key_Down);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                    }
+                });
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), s.board->mapToGlobal(QPoint()));
+                QApplication::sendEvent(s.board, &menu);
+            }
+        }
+        QCOMPARE(opens, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(clicks, clicked.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+
     void theHandCursorShowsOverTilesOnly()
     {
         Shown s;
