@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/buildsettings.h"
+#include "app/largeview.h"
 #include "app/trainerdialog.h"
 #include "catalogue/boards.h"
 #include "catalogue/search.h"
@@ -198,6 +199,9 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
     // A click names the tile by its place in the order they went on.
     connect(board, &forms::Board::tileClicked, this,
             [this, places](int index) { showSign(places[std::size_t(index)].tile); });
+    board->setOpenCaption(QStringLiteral("Крупно"));
+    connect(board, &forms::Board::tileOpened, this,
+            [this, places](int index) { showLarge(places[std::size_t(index)].tile); });
     for (const catalogue::Place &place : places) {
         if (!place.hasLabel())
             continue;
@@ -301,6 +305,13 @@ void TForm1::runTrainer()
         return;
     if (const std::optional<int> tile = m_trainer->run(PageControl1->currentIndex() + 1))
         showInCatalogue(*tile);
+}
+
+void TForm1::showLarge(int tile)
+{
+    if (!m_largeView)
+        m_largeView = std::make_unique<LargeView>(this);
+    m_largeView->showSign(tile);
 }
 
 void TForm1::showInCatalogue(int tile)

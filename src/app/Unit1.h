@@ -10,6 +10,7 @@
 #include <span>
 
 class QMenuBar;
+class LargeView;
 class TrainerDialog;
 
 namespace forms {
@@ -41,8 +42,12 @@ public:
     // keyboard on it and its focus frame shown.
     void showInCatalogue(int tile);
 
-    // The trainer, once it has been opened.
+    // «Знак крупно» for the tile: a double-click on it, Ctrl+Enter, or «Крупно».
+    void showLarge(int tile);
+
+    // The trainer and the large view, once they have been opened.
     TrainerDialog *trainer() const { return m_trainer.get(); }
+    LargeView *largeView() const { return m_largeView.get(); }
 
 private:
     struct MenuItem;
@@ -71,6 +76,7 @@ private:
     forms::Shell &m_shell;
     forms::Form *m_aboutBox = nullptr;
     std::unique_ptr<TrainerDialog> m_trainer;
+    std::unique_ptr<LargeView> m_largeView;
 
     // Each section's description box: m_boxes[N - 1] is section N's.
     std::array<forms::Memo *, catalogue::kSectionCount> m_boxes{};

@@ -1,6 +1,7 @@
 #include "forms/pictureview.h"
 
 #include <QAccessibleWidget>
+#include <QIconEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,7 +17,51 @@ QAccessibleInterface *accessibleView(const QString &className, QObject *object)
     return nullptr;
 }
 
+// A picture drawn fitted and centred in a box, from its twin.
+void paintFitted(QPainter &painter, Picture &picture, const QRect &box)
+{
+    const QImage &bitmap = picture.bitmap(2);
+    if (bitmap.isNull() || box.isEmpty())
+        return;
+    const QSize shown = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(box.center() - QPoint(shown.width() / 2, shown.height() / 2), shown), bitmap);
+    painter.restore();
+}
+
+class PictureIconEngine : public QIconEngine
+{
+public:
+    explicit PictureIconEngine(Picture picture) : m_picture(std::move(picture)) {}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        paintFitted(*painter, m_picture, rect);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_picture.size().scaled(size, Qt::KeepAspectRatio);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine *clone() const override { return new PictureIconEngine(m_picture); }
+
+private:
+    Picture m_picture;
+};
+
 } // namespace
+
+QIcon pictureIcon(Picture picture)
+{
+    return QIcon(new PictureIconEngine(std::move(picture)));
+}
 
 PictureView::PictureView(QSize size, qreal zoom, QWidget *parent) : QWidget(parent), m_zoom(zoom)
 {

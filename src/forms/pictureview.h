@@ -2,6 +2,7 @@
 
 #include "forms/picture.h"
 
+#include <QIcon>
 #include <QWidget>
 
 namespace forms {
@@ -31,5 +32,10 @@ private:
     Picture m_picture;
     qreal m_zoom;
 };
+
+// An icon that draws the picture, fitted to whatever size it is asked for,
+// from its twin; it keeps no pixmaps of it (a pixmap icon fills the
+// application's pixmap cache with each new picture).
+QIcon pictureIcon(Picture picture);
 
 } // namespace forms

@@ -7,9 +7,12 @@
 #include "forms/resources.h"
 #include "forms/shell.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 namespace support {
 
@@ -35,6 +38,18 @@ inline QStringList linesOf(int tile)
 }
 
 // What an icon shows in a mode at a size, for comparing with its strip.
+// A right click on a tile opens its menu, which holds the event loop until
+// it closes: this closes it, unchosen, once it is up, and gives the keyboard
+// back to the window, as a window manager would (offscreen, none does).
+inline void closeTheMenuThatOpens(QWidget *window)
+{
+    QTimer::singleShot(0, window, [window] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        window->activateWindow();
+    });
+}
+
 inline QImage pixels(const QIcon &icon, QIcon::Mode mode, int size)
 {
     return icon.pixmap(QSize(size, size), mode).toImage().convertToFormat(QImage::Format_ARGB32);

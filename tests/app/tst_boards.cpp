@@ -84,6 +84,7 @@ private slots:
         QTest::mousePress(m_window->form()->windowHandle(), Qt::LeftButton, {}, from);
         QTest::mouseRelease(m_window->form()->windowHandle(), Qt::LeftButton, {},
                             page->mapTo(m_window->form(), m_window->tile(2)->geometry().center()));
+        support::closeTheMenuThatOpens(m_window->form());
         m_window->clickAt(page, first->geometry().center(), Qt::RightButton);
         m_window->clickAt(page, QPoint(400, 420));
         QCOMPARE(m_window->box(1)->lines(), support::kPrompt);

@@ -8,6 +8,7 @@
 // LADEVIR_SOAK_EVENTS changes the storm's length (20000 by default).
 
 #include "app/buildsettings.h"
+#include "app/largeview.h"
 #include "forms/board.h"
 #include "forms/memo.h"
 #include "forms/pagecontrol.h"
@@ -199,8 +200,20 @@ class TestSoak : public QObject
         if (m_rng.bounded(8) == 0) {
             expectClickAt(at);
             QTest::mouseDClick(window(), Qt::LeftButton, {}, at);
+            closeLargeView();
+            qWarning("dbl heap %lld", liveHeapBytes());
         } else {
             leftClick(at);
+        }
+    }
+
+    // A double-click on a tile opens the large view too; closed again, the
+    // storm goes on in the main window.
+    void closeLargeView()
+    {
+        if (LargeView *large = m_window->form()->largeView(); large && large->isVisible()) {
+            large->close();
+            m_window->form()->activateWindow();
         }
     }
 
@@ -238,6 +251,7 @@ class TestSoak : public QObject
         switch (m_rng.bounded(3)) {
         case 0:
             note(QStringLiteral("right %1").arg(tile->objectName()));
+            support::closeTheMenuThatOpens(m_window->form());
             QTest::mouseClick(window(), Qt::RightButton, {}, at);
             break;
         case 1:
@@ -442,6 +456,12 @@ class TestSoak : public QObject
             m_window->okButton()->click();
         });
         m_window->form()->activateWindow();
+        // The large view once, made and painted before anything is measured.
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, inWindow(m_window->tile(1), QPoint(5, 5)));
+        if (LargeView *large = m_window->form()->largeView())
+            QVERIFY(QTest::qWaitForWindowExposed(large));
+        closeLargeView();
+        m_expectedBoxes[0] = linesOf(1);
         QCoreApplication::processEvents();
         // A short storm of its own, so that Qt's caches (glyphs in each face,
         // text layouts, timers' and events' blocks) have filled before we measure.
