@@ -3,38 +3,16 @@
 
 #include "forms/announcer.h"
 
-#include <QAccessible>
+#include "accessibilityevents.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtTest>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
-// One event as the bridge saw it when it came.
-struct Seen {
-    QAccessible::Event type;
-    QObject *object;
-    QAccessible::Role role;
-    QString name;
-    QVariant value; // a value change's
-};
-
-std::vector<Seen> seen;
-
-void record(QAccessibleEvent *event)
-{
-    QAccessibleInterface *iface = event->accessibleInterface();
-    Seen s{event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
-           iface ? iface->text(QAccessible::Name) : QString(), {}};
-    if (event->type() == QAccessible::ValueChanged)
-        s.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    seen.push_back(s);
-}
+using accessibility::Seen;
+using accessibility::seen;
 
 std::vector<Seen> ofNotices()
 {
@@ -68,26 +46,13 @@ class TestAnnouncer : public QObject
 {
     Q_OBJECT
 private slots:
-    // The platform's bridge switches on as a reader first asks: on Linux the
-    // session's accessibility bus asks for it (qtest.sh), on Windows a reader's
-    // first request to a window does.
     void initTestCase()
     {
-#ifdef Q_OS_WIN
-        QWidget asked;
-        asked.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&asked));
-        SendMessageW(HWND(asked.winId()), WM_GETOBJECT, 0, LPARAM(OBJID_CLIENT));
-#endif
-        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }),
+        QVERIFY2(accessibility::activate(),
                  "no accessibility bridge is active: run on Linux through tests/atspi/qtest.sh");
     }
-    void init()
-    {
-        QAccessible::installUpdateHandler(record);
-        seen.clear();
-    }
-    void cleanup() { QAccessible::installUpdateHandler(nullptr); }
+    void init() { accessibility::listen(); }
+    void cleanup() { accessibility::stopListening(); }
 
     void aNoticeOfTheWindowShowsWithTheText()
     {
