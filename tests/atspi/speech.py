@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from atspi import application, find, states, wait_for
+from atspi import application, find, run_script, states, wait_for
 from screenreader import ScreenReader
 
 WINDOW = "Ладевир РФ 2006"
@@ -145,8 +145,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except AssertionError as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        sys.exit(1)
+    run_script(main)

@@ -30,8 +30,11 @@ inline std::vector<Seen> seen;
 inline void record(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    Seen s{event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
-           iface ? iface->text(QAccessible::Name) : QString(), {}};
+    Seen s{event->type(),
+           event->object(),
+           iface ? iface->role() : QAccessible::NoRole,
+           iface ? iface->text(QAccessible::Name) : QString(),
+           {}};
     if (event->type() == QAccessible::ValueChanged)
         s.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     seen.push_back(s);
@@ -73,5 +76,19 @@ inline QStringList announced()
             texts << s.name;
     return texts;
 }
+
+// A test of what reaches the bridge: it starts the bridge, and records each
+// test function's events from its start.
+class EventsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(activate(), "no accessibility bridge is active: run on Linux through tests/atspi/qtest.sh");
+    }
+    void init() { listen(); }
+    void cleanup() { stopListening(); }
+};
 
 } // namespace accessibility

@@ -42,18 +42,10 @@ struct Window {
 
 } // namespace
 
-class TestAnnouncer : public QObject
+class TestAnnouncer : public accessibility::EventsTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(accessibility::activate(),
-                 "no accessibility bridge is active: run on Linux through tests/atspi/qtest.sh");
-    }
-    void init() { accessibility::listen(); }
-    void cleanup() { accessibility::stopListening(); }
-
     void aNoticeOfTheWindowShowsWithTheText()
     {
         Window w;

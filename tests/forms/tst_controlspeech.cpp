@@ -7,9 +7,9 @@
 
 #include "accessibilityevents.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTreeWidget>
-#include <QAbstractButton>
 
 using accessibility::announced;
 using accessibility::seen;
@@ -52,18 +52,10 @@ struct Dialog {
 
 } // namespace
 
-class TestControlSpeech : public QObject
+class TestControlSpeech : public accessibility::EventsTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(accessibility::activate(),
-                 "no accessibility bridge is active: run on Linux through tests/atspi/qtest.sh");
-    }
-    void init() { accessibility::listen(); }
-    void cleanup() { accessibility::stopListening(); }
-
     // A word typed at speed is one count, said once the list has settled,
     // and the focus stays in the line however the rows change.
     void theCountIsSaidOnceTheListSettles()
