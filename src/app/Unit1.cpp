@@ -5,6 +5,7 @@
 #include "app/trainerdialog.h"
 #include "catalogue/boards.h"
 #include "catalogue/search.h"
+#include "forms/announcer.h"
 #include "forms/board.h"
 #include "forms/finddialog.h"
 #include "forms/memo.h"
@@ -337,6 +338,13 @@ void TForm1::showSign(int tile)
     // Cleared, then the lines in order, as the box has always been filled.
     forms::Memo *box = m_boxes[text->section - 1];
     box->clearLines();
-    for (const std::string &line : text->lines)
-        box->appendLine(fromUtf8(line));
+    QStringList lines;
+    for (const std::string &line : text->lines) {
+        lines << fromUtf8(line);
+        box->appendLine(lines.back());
+    }
+    // Read from its first line on, and heard at once: the focus stays on the
+    // tile, so nothing else would tell a screen reader what the box now says.
+    box->moveCursor(QTextCursor::Start);
+    forms::announce(box, lines.join(QLatin1Char('\n')));
 }

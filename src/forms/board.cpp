@@ -1,5 +1,6 @@
 #include "forms/board.h"
 
+#include "forms/announcer.h"
 #include "forms/keys.h"
 
 #include <QAccessible>
@@ -57,9 +58,14 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (!isValid() || t != QAccessible::Name)
+        if (!isValid())
             return {};
-        if (const BoardTile *tile = this->tile())
+        const BoardTile *tile = this->tile();
+        if (t == QAccessible::Description && tile)
+            return describe(tile);
+        if (t != QAccessible::Name)
+            return {};
+        if (tile)
             return tile->accessibleName();
         return static_cast<const BoardLabel *>(m_item.data())->text();
     }
@@ -111,6 +117,22 @@ public:
 
 private:
     BoardTile *tile() const { return qobject_cast<BoardTile *>(m_item.data()); }
+    // The tile's own description, then its place: a reader offers no other
+    // slot that both AT-SPI readers and UI Automation ones speak on focus.
+    static QString describe(const BoardTile *tile)
+    {
+        const Board *board = tile->board();
+        const int place = board->placeOf(tile);
+        QString own = tile->accessibleDescription();
+        if (place < 0)
+            return own;
+        const QString where = placeText(place, board->reachableCount());
+        if (own.isEmpty())
+            return where;
+        if (!own.endsWith(QLatin1Char('.')))
+            own += QLatin1Char('.');
+        return own + QLatin1Char(' ') + where;
+    }
 
     QPointer<BoardItem> m_item;
 };
@@ -283,7 +305,7 @@ void Board::setCurrentTile(BoardTile *tile)
     updateFocusFrame(old);
     updateFocusFrame(tile);
     if (old != tile && hasFocus())
-        announceFocus();
+        notifyFocus();
 }
 
 void Board::showKeyboardCues()
@@ -303,13 +325,26 @@ void Board::press(BoardTile *tile)
     emit tileClicked(int(index));
 }
 
+int Board::placeOf(const BoardTile *tile) const
+{
+    if (!tile || tile->board() != this || !navigable(tile))
+        return -1;
+    const auto it = std::find(m_tiles.begin(), m_tiles.end(), tile);
+    return int(std::count_if(m_tiles.begin(), it, navigable));
+}
+
+int Board::reachableCount() const
+{
+    return int(std::count_if(m_tiles.begin(), m_tiles.end(), navigable));
+}
+
 void Board::updateFocusFrame(BoardTile *tile)
 {
     if (tile)
         update(frameRect(tile).adjusted(-1, -1, 1, 1));
 }
 
-void Board::announceFocus()
+void Board::notifyFocus()
 {
     if (!QAccessible::isActive())
         return;
@@ -583,7 +618,7 @@ void Board::focusInEvent(QFocusEvent *event)
         this,
         [this] {
             if (hasFocus())
-                announceFocus();
+                notifyFocus();
         },
         Qt::QueuedConnection);
     QWidget::focusInEvent(event);

@@ -54,6 +54,17 @@ public:
         m_accessibleName = [name] { return name; };
     }
     void setAccessibleName(NameSource name) { m_accessibleName = std::move(name); }
+    // What a screen reader says of the tile after its name, made when asked
+    // for as the name is. The reader hears the tile's place on its board
+    // after it ("3 из 35"): the board adds that itself.
+    QString accessibleDescription() const
+    {
+        return m_accessibleDescription ? m_accessibleDescription() : QString();
+    }
+    void setAccessibleDescription(NameSource description)
+    {
+        m_accessibleDescription = std::move(description);
+    }
 
 signals:
     // A click, Enter or Space on the focused tile, or the screen reader's press.
@@ -68,6 +79,7 @@ private:
     QPoint m_pos;
     Picture m_picture;
     NameSource m_accessibleName;
+    NameSource m_accessibleDescription;
 };
 
 // Static text in the board's font, sized to its text, on the button face;
@@ -132,6 +144,11 @@ public:
     // until it is given.
     void setOpenCaption(const QString &caption) { m_openCaption = caption; }
 
+    // The tile's place among those the keyboard reaches, from 0, and how
+    // many there are; -1 for a tile it does not reach.
+    int placeOf(const BoardTile *tile) const;
+    int reachableCount() const;
+
 signals:
     // Any tile pressed, by its place in the order the tiles were added: one
     // connection serves a whole board.
@@ -160,7 +177,7 @@ private:
     // The nearest tile from the current one in the direction of an arrow key.
     BoardTile *neighbour(Qt::Key arrow) const;
     void updateFocusFrame(BoardTile *tile);
-    void announceFocus();
+    void notifyFocus();
     void open(BoardTile *tile);
 
     std::vector<BoardTile *> m_tiles;

@@ -1,5 +1,6 @@
 #include "forms/finddialog.h"
 
+#include "forms/announcer.h"
 #include "forms/form.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,9 @@ namespace forms {
 namespace {
 
 constexpr QSize kSize{480, 320};
+// How long the list stands unchanged before a screen reader is told what it
+// holds: a word typed at speed is one count, not one a letter.
+constexpr int kSettleMs = 400;
 
 bool isEnter(const QKeyEvent *key)
 {
@@ -37,11 +41,45 @@ bool movesInList(const QKeyEvent *key)
     }
 }
 
+// What a screen reader hears of a search, once the list holds its rows.
+QString foundText(int count)
+{
+    return count ? QStringLiteral("Найдено: %1").arg(count) : QStringLiteral("Ничего не найдено");
+}
+
+QString rowText(const QTreeWidgetItem *item)
+{
+    QStringList columns;
+    for (int c = 0; c < item->columnCount(); ++c)
+        columns << item->text(c);
+    return columns.join(QLatin1Char(' '));
+}
+
+// The list as a screen reader should see it: Qt's tree view tells the
+// reader its current row has the focus whenever that row changes, even
+// while the keyboard is in the line above, so that two things would claim
+// the focus at once. It does so only while it has the focus itself.
+class FoundList final : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        if (hasFocus())
+            QTreeWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous); // all but the focus event
+    }
+};
+
 } // namespace
 
 FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finder, QWidget *owner)
     : QDialog(owner), m_finder(std::move(finder)), m_prompt(new QLabel(prompt, this)),
-      m_line(new QLineEdit(this)), m_list(new QTreeWidget(this)), m_refill(new QTimer(this))
+      m_line(new QLineEdit(this)), m_list(new FoundList(this)), m_refill(new QTimer(this)),
+      m_settled(new QTimer(this))
 {
     setObjectName(QStringLiteral("FindDialog"));
     setWindowTitle(title);
@@ -76,7 +114,16 @@ FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finde
     // a burst of them, or a held Backspace, costs one search, not one each.
     m_refill->setSingleShot(true);
     m_refill->setInterval(0);
-    connect(m_refill, &QTimer::timeout, this, &FindDialog::refill);
+    connect(m_refill, &QTimer::timeout, this, [this] {
+        refill();
+        m_settled->start();
+    });
+    m_settled->setSingleShot(true);
+    m_settled->setInterval(kSettleMs);
+    connect(m_settled, &QTimer::timeout, this, [this] {
+        if (!m_line->text().isEmpty())
+            announce(this, foundText(m_list->topLevelItemCount()));
+    });
     connect(m_line, &QLineEdit::textChanged, this, [this] {
         if (!m_refill->isActive())
             m_refill->start();
@@ -118,8 +165,14 @@ bool FindDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (inLine && movesInList(key)) {
-        // The line has no use for them; the list moves its current row.
+        // The line has no use for them; the list moves its current row,
+        // which a screen reader hears, as the focus stays in the line.
+        const QTreeWidgetItem *before = m_list->currentItem();
         QCoreApplication::sendEvent(m_list, event);
+        if (const QTreeWidgetItem *now = m_list->currentItem(); now && now != before) {
+            m_settled->stop(); // the row says more than the count would now
+            announce(this, rowText(now));
+        }
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -156,8 +209,12 @@ void FindDialog::refill()
 void FindDialog::chooseCurrent()
 {
     const QTreeWidgetItem *item = m_list->currentItem();
-    if (!item)
+    if (!item) {
+        // Nothing to choose: said so, rather than nothing happening.
+        m_settled->stop();
+        announce(this, foundText(0));
         return;
+    }
     m_chosen = item->data(0, Qt::UserRole).toInt();
     accept();
 }

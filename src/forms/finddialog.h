@@ -25,7 +25,11 @@ struct FoundRow {
 // leave it, and before any key that acts on the list. Up, Down and the page
 // keys move in the list from the line; Enter or a double-click chooses the
 // current row and closes; Esc closes and chooses nothing. It belongs to its
-// owner's window: it stays above it and is centred on it.
+// owner's window: it stays above it and is centred on it. A screen reader
+// keeps the focus in the line and hears, through the announcer, how many
+// rows the line found once the list has stood unchanged for a moment («Найдено: 12», «Ничего не
+// найдено», also for Enter with nothing to choose) and each row that the
+// keys from the line make current.
 class FindDialog : public QDialog
 {
     Q_OBJECT
@@ -58,6 +62,7 @@ private:
     QLineEdit *m_line;
     QTreeWidget *m_list;
     QTimer *m_refill;
+    QTimer *m_settled; // from the last refill to telling a screen reader of it
     std::optional<int> m_chosen;
 };
 

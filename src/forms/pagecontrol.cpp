@@ -1,5 +1,7 @@
 #include "forms/pagecontrol.h"
 
+#include "forms/announcer.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -172,6 +174,10 @@ void PageControl::setCurrentIndex(int index)
     if (oldPage)
         oldPage->hide();
     m_current = index;
+    // A screen reader hears the page turned, its name and place, wherever the
+    // focus went: into the page, onto its tab, or nowhere new after a click.
+    if (oldPage && isVisible())
+        announce(this, newTab->accessibleName() + QStringLiteral(", ") + placeText(index, count()));
     emit currentChanged(index);
 }
 

@@ -13,7 +13,8 @@ namespace forms {
 // The tab row is one stop in the window's tab order (the current tab takes
 // the focus, the arrows move to the next or previous page), and Ctrl+Tab,
 // Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages from anywhere in
-// the window, round in a circle.
+// the window, round in a circle. A turn of a shown control is announced to
+// a screen reader by the page's name and place («Знаки приоритета, 2 из 8»).
 class PageControl : public QWidget
 {
     Q_OBJECT

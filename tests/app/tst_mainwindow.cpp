@@ -145,7 +145,9 @@ private slots:
         QCOMPARE(after[section - 1].first(), caption);
         forms::Memo *box = m_window->box(section);
         QVERIFY(box->toPlainText().endsWith(QLatin1Char('\n')));
-        QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
+        // The caret at the start, where a screen reader's reading begins.
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(!box->textCursor().hasSelection());
         QCOMPARE(m_window->pages()->currentIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), first);
     }

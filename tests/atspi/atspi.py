@@ -4,9 +4,19 @@ reader sees it over AT-SPI, found by role and name, and waiting for it.
 Run by the system's python3 (Debian's python3-pyatspi), inside the bus that
 session.sh provides."""
 
+import sys
 import time
 
 import pyatspi
+
+
+def run_script(main):
+    """main(), its failed check one line on stderr and status 1."""
+    try:
+        main()
+    except AssertionError as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)
 
 
 def wait_for(what, probe, timeout=10.0):

@@ -10,7 +10,7 @@ import sys
 
 import pyatspi
 
-from atspi import application, do_action, find, find_all, showing, states, wait_for
+from atspi import application, do_action, find, find_all, run_script, showing, states, wait_for
 
 BOX_PREFIX = "Описание знака: "
 
@@ -114,8 +114,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except AssertionError as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        sys.exit(1)
+    run_script(main)

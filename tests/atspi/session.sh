@@ -28,3 +28,12 @@ in_atspi_session() {
             [ -n "$address" ] || { echo "FAIL: the accessibility registry did not answer within 20 s" >&2; exit 1; }
             "$@"' in_atspi_session "$@"
 }
+
+# private_home: HOME and XDG_RUNTIME_DIR in the scratch folder (`work`), so
+# that nothing the session starts reads or writes the machine's settings.
+# Before in_atspi_session: the bus hands them on to what it starts.
+private_home() {
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+    mkdir -p "$HOME"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}

@@ -565,6 +565,14 @@ private slots:
         QCOMPARE(board->child(1)->text(QAccessible::Name), QStringLiteral("(Рис. 1.2) Переезд"));
         QCOMPARE(namesMade, 1);
 
+        // After its name a tile tells its own description, if it has one, then its place.
+        QCOMPARE(tile->text(QAccessible::Description), QStringLiteral("1 из 2"));
+        s.tile("B")->setAccessibleDescription([] { return QStringLiteral("Красный треугольник"); });
+        QCOMPARE(board->child(1)->text(QAccessible::Description),
+                 QStringLiteral("Красный треугольник. 2 из 2"));
+        s.tile("B")->setAccessibleDescription([] { return QStringLiteral("Синий круг."); });
+        QCOMPARE(board->child(1)->text(QAccessible::Description), QStringLiteral("Синий круг. 2 из 2"));
+
         QAccessibleInterface *label = board->child(2);
         QCOMPARE(label->role(), QAccessible::StaticText);
         QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Рис 1.1"));
