@@ -161,12 +161,12 @@ open_menu alt+Cyrillic_ef "the Файл menu, after Alt+Ф,"
 xdotool key Cyrillic_ve
 expect_exit "Alt+Ф, В"
 
-# 8. F10 takes the menu bar; Enter opens Файл, Down reaches its one item,
+# 8. F10 takes the menu bar; Enter opens Файл, Up reaches its last item,
 #    Выход, and Enter runs it.
 start_program
 window_shot "$window" "$work/start.png"
 xdotool key F10
 wait_changed "$window" "$work/start.png" "F10"
 open_menu Return "the Файл menu, after F10 and Enter,"
-xdotool key Down Return
-expect_exit "F10, Enter, Down, Enter"
+xdotool key Up Return
+expect_exit "F10, Enter, Up, Enter"
