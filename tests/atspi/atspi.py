@@ -4,6 +4,7 @@ reader sees it over AT-SPI, found by role and name, and waiting for it.
 Run by the system's python3 (Debian's python3-pyatspi), inside the bus that
 session.sh provides."""
 
+import sys
 import time
 
 import pyatspi
@@ -85,3 +86,19 @@ def outline(node, depth=0, keep=lambda n: True, out=None):
         if child is not None:
             outline(child, depth + 1, keep, out)
     return out
+
+
+def stop(proc):
+    """The program, if the test left it running."""
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait()
+
+
+def run(main):
+    """main(); an AssertionError from it is the test's failure, said as one."""
+    try:
+        main()
+    except AssertionError as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)

@@ -24,7 +24,7 @@ import time
 
 import pyatspi
 
-from atspi import application, find, states, wait_for
+from atspi import application, find, run, states, stop, wait_for
 
 TITLE = "Проверить себя"
 ROUND = 10
@@ -443,14 +443,8 @@ def main():
         raise
     finally:
         shots.close()
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
+        stop(proc)
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except AssertionError as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        sys.exit(1)
+    run(main)
