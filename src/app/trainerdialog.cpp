@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -464,10 +465,18 @@ void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)
     for (int label : r.missed) {
         const int tile = catalogue::labelOf(label)->figure->tiles[0];
         forms::Picture picture = pictureOf(tile);
-        const QImage &bitmap = picture.bitmap(2);
         const qreal ratio = devicePixelRatioF();
-        QPixmap icon = QPixmap::fromImage(
-            bitmap.scaled(kMissedIcon * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // Scaled from a copy at ratio 1: Qt 6.4 shears a twin's bitmap (ratio
+        // 2, its lines padded) as it scales it.
+        QImage source = picture.bitmap(2);
+        source.setDevicePixelRatio(1);
+        const QImage shown =
+            source.scaled(kMissedIcon * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Every icon of one size, the picture centred in it: the names stand in a column.
+        QPixmap icon(kMissedIcon * ratio);
+        icon.fill(Qt::transparent);
+        QPainter(&icon).drawImage((icon.width() - shown.width()) / 2, (icon.height() - shown.height()) / 2,
+                                  shown);
         icon.setDevicePixelRatio(ratio);
         auto *item = new QListWidgetItem(
             QIcon(icon), QString::fromStdString(catalogue::captionLine(*catalogue::labelOf(label)->figure)),

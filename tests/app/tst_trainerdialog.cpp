@@ -1,6 +1,7 @@
 // «Проверить себя…»: the trainer as the main window opens it, and rounds
 // played in it by the keys a user presses, to their verdicts and results.
 
+#include "app/Unit1.h"
 #include "app/trainerdialog.h"
 #include "catalogue/catalogue.h"
 #include "forms/choices.h"
@@ -57,6 +58,30 @@ void press(QWidget *dialog, Qt::Key key)
 Qt::Key digit(int option)
 {
     return Qt::Key(Qt::Key_1 + option);
+}
+
+// The part of an icon its picture covers (not transparent).
+QRect covered(const QImage &icon)
+{
+    QRect r;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) == 255)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// How far two pictures of one size differ, on average per channel (0-255).
+double difference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 } // namespace
@@ -225,6 +250,45 @@ private slots:
             press(&dialog, Qt::Key_Return);
             QCOMPARE(dialog.session().step(), catalogue::Session::Step::Asking);
             QCOMPARE(textOf(&dialog, "Progress").left(9), "Вопрос 2 ");
+        });
+    }
+
+    // Every sign of a section missed: each icon of the list is that sign's
+    // picture, whole and unsheared, centred in an icon of the one size.
+    void theMissedSignsShowTheirPictures()
+    {
+        TrainerDialog dialog(m_window->form(), catalogue::seededRandom(2));
+        withOwnOpen(dialog, [&] {
+            in<QRadioButton>(&dialog, "Count2")->setChecked(true); // every sign
+            in<QRadioButton>(&dialog, "Kind0")->setChecked(true);
+            press(&dialog, Qt::Key_Return);
+            while (dialog.page() == TrainerDialog::Page::Question) {
+                const catalogue::Question &q = question(dialog);
+                press(&dialog, digit(q.repeat ? q.right : (q.right + 1) % 4));
+                QTest::mouseClick(in<QPushButton>(&dialog, "Next"), Qt::LeftButton);
+            }
+            auto *missed = in<QListWidget>(&dialog, "Missed");
+            QCOMPARE(textOf(&dialog, "ResultScore"), QStringLiteral("Верно 0 из %1").arg(missed->count()));
+            for (int row = 0; row < missed->count(); ++row) {
+                const QListWidgetItem *item = missed->item(row);
+                const int tile = item->data(Qt::UserRole).toInt();
+                QCOMPARE(item->icon().availableSizes(), QList<QSize>{missed->iconSize()});
+                const QImage icon = item->icon().pixmap(missed->iconSize()).toImage();
+                const QRect place = covered(icon);
+                QVERIFY2(std::abs(place.left() - (icon.width() - 1 - place.right())) <= 1 &&
+                             std::abs(place.top() - (icon.height() - 1 - place.bottom())) <= 1,
+                         qPrintable(item->text()));
+                QVERIFY2(place.width() == icon.width() || place.height() == icon.height(),
+                         qPrintable(item->text()));
+                // Against the designed picture, scaled to the same place.
+                const QImage designed = QImage::fromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char *>(signPicture(tile).data()),
+                                            qsizetype(signPicture(tile).size())));
+                const QImage expected =
+                    designed.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const double off = difference(icon.copy(place), expected);
+                QVERIFY2(off < 12, qPrintable(QStringLiteral("%1: %2").arg(item->text()).arg(off)));
+            }
         });
     }
 

@@ -10,15 +10,6 @@ import time
 import pyatspi
 
 
-def run_script(main):
-    """main(), its failed check one line on stderr and status 1."""
-    try:
-        main()
-    except AssertionError as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        sys.exit(1)
-
-
 def wait_for(what, probe, timeout=10.0):
     """probe() until it gives something true; that, or AssertionError."""
     end = time.monotonic() + timeout
@@ -95,3 +86,19 @@ def outline(node, depth=0, keep=lambda n: True, out=None):
         if child is not None:
             outline(child, depth + 1, keep, out)
     return out
+
+
+def stop(proc):
+    """The program, if the test left it running."""
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait()
+
+
+def run(main):
+    """main(); an AssertionError from it is the test's failure, said as one."""
+    try:
+        main()
+    except AssertionError as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)

@@ -10,7 +10,7 @@ import sys
 
 import pyatspi
 
-from atspi import application, do_action, find, find_all, run_script, showing, states, wait_for
+from atspi import application, do_action, find, find_all, run, showing, states, stop, wait_for
 
 BOX_PREFIX = "Описание знака: "
 
@@ -108,10 +108,8 @@ def main():
         box = about_box_does_not_block(app, frame)
         leaving_with_the_box_open_ends_the_run(proc, frame, box)
     finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
+        stop(proc)
 
 
 if __name__ == "__main__":
-    run_script(main)
+    run(main)

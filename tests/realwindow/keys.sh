@@ -4,7 +4,8 @@
 # - a menu opened from the keyboard: Esc closes it, Esc leaves the menu bar,
 #   and only a third Esc is «Выход»; the bar taken alone (Alt, F10): Esc
 #   leaves it, a second Esc is «Выход»;
-# - Esc held down in a dialog goes no further than the dialog;
+# - Esc held down in a dialog (the find dialog, the trainer) goes no further
+#   than the dialog;
 # - F1, Home or Ins held down start the desktop's opener once.
 # A key is held as X holds it: each repeat is a release and a press at the
 # same instant, which Qt flags as a repeat only when it reads the two
@@ -203,15 +204,16 @@ bar_case() {
     esc_quits "$what"
 }
 
-# Esc held in the find dialog closes it, and that is all.
-find_case() {
-    local what="Esc held in the find dialog, $repeats repeats"
+# dialog_case KEY TITLE WHAT: Esc held in the dialog KEY opens (titled TITLE)
+# closes it, and that is all.
+dialog_case() {
+    local what="Esc held in the $3, $repeats repeats"
     start_program
-    xdotool key ctrl+f
-    wait_window dialog "the find dialog, after Ctrl+F," "$window"
-    expect_title "$dialog" "Найти знак" "the find dialog"
-    has_keyboard "$dialog" || fail "the find dialog did not get the keyboard"
-    hold Escape wait_unmapped "$dialog" "the find dialog, with Esc down,"
+    xdotool key "$1"
+    wait_window dialog "the $3, after $1," "$window"
+    expect_title "$dialog" "$2" "the $3"
+    has_keyboard "$dialog" || fail "the $3 did not get the keyboard"
+    hold Escape wait_unmapped "$dialog" "the $3, with Esc down,"
     round_trip "$what"
     echo "ok: $what, pause $pause: the dialog closed, the program runs"
     esc_quits "$what"
@@ -262,7 +264,8 @@ for pause in 0 0.2 1; do
     bar_case alt
     bar_case F10
     for repeats in server missed; do
-        find_case
+        dialog_case ctrl+f "Найти знак" "find dialog"
+        dialog_case ctrl+t "Проверить себя" trainer
         about_case
         opener_case F1 "file://$work/Help.chm"
         opener_case Home "$home"

@@ -9,7 +9,8 @@
 # Also checks, from Wine's own log of the DLLs it loads, that the zip holds
 # every DLL the program loads beyond Windows' own, and nothing it does not.
 # With LADEVIR_SCREENSHOT set, saves there a picture of the window after a
-# click on a tile.
+# click on a tile, and beside it the trainer's first question, its verdict
+# and the results (NAME-trainer-*.png).
 set -euo pipefail
 
 wine_run=$1 layout=$2 zip=$3 home=$4 mail=$5
@@ -107,10 +108,66 @@ about_ok_closes
 click "${tab[1]}"
 expect_box 1 "$work/expected/${shown[1]}.txt" "after the about box"
 
-# 6. Esc ends the program with status 0.
+# 6. «Проверить себя…»: Ctrl+T, a round of 10 chosen and played by the
+# keyboard alone (a digit for each answer, Enter on each verdict) to its
+# results; Esc closes the trainer and nothing else. Wine keeps X's focus
+# on the main window and passes the keys on itself, so what the trainer
+# takes is read off its pixels: a page once painted, whole (two looks agree).
+settled() { window_shot "$1" "$work/look.png" && sleep 0.1 && window_shot "$1" "$2" && same_pixels "$work/look.png" "$2"; }
+new_page() { settled "$1" "$3" && ! same_pixels "$3" "$2"; }
+# wait_page WINDOW BEFORE FILE WHAT: up to 20 s for WINDOW to show, whole, other than BEFORE; that goes in FILE.
+wait_page() { wait_until 20 "$4 showed nothing new in the trainer" new_page "$1" "$2" "$3"; }
+# Where a question has «Далее», not to be pressed until the answer.
+next_corner() { convert "$1" -crop 110x40+550+610 +repage "$2"; }
+# As a shot for LADEVIR_SCREENSHOT, beside it.
+keep_shot() { [ -z "${LADEVIR_SCREENSHOT:-}" ] || cp "$1" "${LADEVIR_SCREENSHOT%.png}-$2.png"; }
+
+screen_shot "$work/before-trainer.png"
+xdotool key ctrl+t
+wait_window trainer "the trainer, after Ctrl+T," "$window"
+expect_title "$trainer" "Проверить себя" "the trainer"
+wait_drawn "$trainer" "$work/before-trainer.png" "the trainer"
+wait_until 20 "the trainer did not settle" settled "$trainer" "$work/page.png"
+# From «Начать»: Shift+Tab to the kind of questions, again to how many (its
+# last, «Все»), Left to 20 and to 10, each moving the focus frame; Enter
+# on «Начать», the default button, asks the first question.
+for k in shift+Tab shift+Tab Left Left Return; do
+    mv "$work/page.png" "$work/before-key.png"
+    xdotool key "$k"
+    wait_page "$trainer" "$work/before-key.png" "$work/page.png" "$k on the trainer's first page"
+done
+next_corner "$work/page.png" "$work/next-off.png"
+asked=0
+while :; do
+    asked=$((asked + 1))
+    # A sign answered wrong is asked again until answered right: answers by
+    # turns are right one time in four, 40 questions for 10 signs, and more
+    # than 120 once in a million rounds.
+    [ "$asked" -le 120 ] || fail "the round of 10 did not end within 120 questions"
+    [ "$asked" -gt 1 ] || keep_shot "$work/page.png" trainer-question
+    mv "$work/page.png" "$work/question.png"
+    xdotool key $((asked % 4 + 1))
+    wait_page "$trainer" "$work/question.png" "$work/verdict.png" "the answer to question $asked"
+    [ "$asked" -gt 1 ] || keep_shot "$work/verdict.png" trainer-verdict
+    # A verdict keeps its keys for 400 ms, counted from before it was seen.
+    sleep 0.5
+    xdotool key Return
+    wait_page "$trainer" "$work/verdict.png" "$work/page.png" "Enter on verdict $asked"
+    next_corner "$work/page.png" "$work/corner.png"
+    same_pixels "$work/corner.png" "$work/next-off.png" || break
+done
+expect_title "$trainer" "Проверить себя" "the trainer on its results"
+keep_shot "$work/page.png" trainer-result
+echo "ok: the trainer: 10 chosen, $asked questions answered by digits, Enter on each verdict, the results"
+xdotool key Escape
+wait_unmapped "$trainer" "the trainer, after Esc,"
+running "$app" || fail "Esc in the trainer ended the program$(app_said)"
+echo "ok: Esc -> the trainer closed, the program runs"
+
+# 7. Esc ends the program with status 0.
 esc_ends 20
 
-# 7. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded.
+# 8. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded.
 app_dir=$(dirname "$exe")
 loaded=$(sed -n 's/.*Loaded L"\(.*\)" at [0-9A-Fa-f]*: native$/\1/p' "$app_log" | tr 'A-Z\\' 'a-z/' | tr -s / | grep '\.dll$' | sort -u)
 [ -n "$loaded" ] || fail "Wine logged no native DLL loaded: $(grep -m5 loaddll "$app_log")"
