@@ -55,9 +55,9 @@ QLabel *wrapped(QWidget *parent, const char *name)
 } // namespace
 
 LargeView::LargeView(QWidget *owner)
-    : QDialog(owner), m_picture(new forms::PictureView(kPictureRoom, 4, this)), m_caption(wrapped(this, "Caption")),
-      m_lines(wrapped(this, "Lines")), m_place(new QLabel(this)), m_lookAlikes(new QHBoxLayout),
-      m_lookAlikesTitle(new QLabel(QStringLiteral("Похожие знаки:"), this)),
+    : QDialog(owner), m_picture(new forms::PictureView(kPictureRoom, 4, this)),
+      m_caption(wrapped(this, "Caption")), m_lines(wrapped(this, "Lines")), m_place(new QLabel(this)),
+      m_lookAlikes(new QHBoxLayout), m_lookAlikesTitle(new QLabel(QStringLiteral("Похожие знаки:"), this)),
       m_previous(new QPushButton(QStringLiteral("← Предыдущий"), this)),
       m_next(new QPushButton(QStringLiteral("Следующий →"), this))
 {
@@ -111,8 +111,9 @@ LargeView::LargeView(QWidget *owner)
 
     // The window's own keys, before any of its buttons' arrows; held down
     // they step on, as a list does.
-    for (const auto &[keys, step] : {std::pair{QList<QKeySequence>{Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Up}, -1},
-                                     std::pair{QList<QKeySequence>{Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Down}, 1}}) {
+    for (const auto &[keys, step] :
+         {std::pair{QList<QKeySequence>{Qt::Key_PageUp, Qt::Key_Left, Qt::Key_Up}, -1},
+          std::pair{QList<QKeySequence>{Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Down}, 1}}) {
         auto *action = new QAction(this);
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, [this, step] { showSign(stepped(m_tile, step)); });
@@ -186,4 +187,3 @@ void LargeView::showLookAlikes()
     m_lookAlikes->addStretch(1);
     m_lookAlikesTitle->setVisible(!alike.empty());
 }
-

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "catalogue/catalogue.h"
+#include "forms/announcer.h"
 #include "forms/choices.h"
 #include "forms/form.h"
 #include "forms/keys.h"
@@ -446,6 +447,8 @@ void TrainerDialog::judge(const catalogue::Question &q, int chosen, bool right,
         (right ? QString() : text("Верный ответ: ") + titleOf(q.figure) + QStringLiteral(". ")) +
         m_signText->text());
     m_next->setFocus(Qt::OtherFocusReason);
+    // Said at once, as every announcement is; «Далее» keeps it for a user who comes back to it.
+    forms::announce(this, m_next->accessibleDescription());
 }
 
 void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)
@@ -464,23 +467,10 @@ void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)
     m_missed->clear();
     for (int label : r.missed) {
         const int tile = catalogue::labelOf(label)->figure->tiles[0];
-        forms::Picture picture = pictureOf(tile);
-        const qreal ratio = devicePixelRatioF();
-        // Scaled from a copy at ratio 1: Qt 6.4 shears a twin's bitmap (ratio
-        // 2, its lines padded) as it scales it.
-        QImage source = picture.bitmap(2);
-        source.setDevicePixelRatio(1);
-        const QImage shown =
-            source.scaled(kMissedIcon * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         // Every icon of one size, the picture centred in it: the names stand in a column.
-        QPixmap icon(kMissedIcon * ratio);
-        icon.fill(Qt::transparent);
-        QPainter(&icon).drawImage((icon.width() - shown.width()) / 2, (icon.height() - shown.height()) / 2,
-                                  shown);
-        icon.setDevicePixelRatio(ratio);
         auto *item = new QListWidgetItem(
-            QIcon(icon), QString::fromStdString(catalogue::captionLine(*catalogue::labelOf(label)->figure)),
-            m_missed);
+            forms::pictureIcon(pictureOf(tile)),
+            QString::fromStdString(catalogue::captionLine(*catalogue::labelOf(label)->figure)), m_missed);
         item->setData(Qt::UserRole, tile);
     }
     m_missedTitle->setText(r.missed.empty() ? text("Ошибок нет.") : text("Ошибки:"));

@@ -90,7 +90,9 @@ QRect ChoiceButton::pictureRect() const
     const qreal fit =
         std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
     const QSize shown = (QSizeF(designed) * std::min(most, fit)).toSize();
-    return {room.center() - QPoint(shown.width() / 2, shown.height() / 2), shown};
+    return {QPoint(room.left() + (room.width() - shown.width()) / 2,
+                   room.top() + (room.height() - shown.height()) / 2),
+            shown};
 }
 
 void ChoiceButton::paintEvent(QPaintEvent *)

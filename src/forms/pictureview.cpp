@@ -17,17 +17,25 @@ QAccessibleInterface *accessibleView(const QString &className, QObject *object)
     return nullptr;
 }
 
-// A picture drawn fitted and centred in a box, from its twin.
+// A picture drawn fitted and centred in a box, from its twin: made smaller
+// by averaging, as small icons need (a painter's scaling samples, and loses
+// thin stripes).
 void paintFitted(QPainter &painter, Picture &picture, const QRect &box)
 {
     const QImage &bitmap = picture.bitmap(2);
     if (bitmap.isNull() || box.isEmpty())
         return;
     const QSize shown = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(box.center() - QPoint(shown.width() / 2, shown.height() / 2), shown), bitmap);
-    painter.restore();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // At ratio 1 first: Qt 6.4 shears a twin's bitmap (ratio 2, its lines
+    // padded) as it scales it.
+    QImage source = bitmap;
+    source.setDevicePixelRatio(1);
+    QImage scaled = source.scaled(shown * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    painter.drawImage(QPoint(box.left() + (box.width() - shown.width()) / 2,
+                             box.top() + (box.height() - shown.height()) / 2),
+                      scaled);
 }
 
 class PictureIconEngine : public QIconEngine

@@ -272,8 +272,8 @@ private slots:
             for (int row = 0; row < missed->count(); ++row) {
                 const QListWidgetItem *item = missed->item(row);
                 const int tile = item->data(Qt::UserRole).toInt();
-                QCOMPARE(item->icon().availableSizes(), QList<QSize>{missed->iconSize()});
                 const QImage icon = item->icon().pixmap(missed->iconSize()).toImage();
+                QCOMPARE(icon.size(), missed->iconSize());
                 const QRect place = covered(icon);
                 QVERIFY2(std::abs(place.left() - (icon.width() - 1 - place.right())) <= 1 &&
                              std::abs(place.top() - (icon.height() - 1 - place.bottom())) <= 1,
