@@ -1,5 +1,6 @@
 #include "catalogue/search.h"
 
+#include "catalogue/appearance.h"
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
@@ -154,16 +155,54 @@ std::string numberIn(std::string_view word)
     return number;
 }
 
+// The endings of Russian adjectives and nouns, longest first, as folded.
+constexpr std::string_view kEndings[] = {"ыми", "ими", "ого", "его", "ому", "ему", "ая", "яя", "ое", "ее",
+                                         "ые",  "ие",  "ый",  "ий",  "ой",  "ей",  "ую", "юю", "ых", "их",
+                                         "ым",  "им",  "ом",  "ем",  "ам",  "ям",  "ах", "ях", "а",  "я",
+                                         "о",   "е",   "ы",   "и",   "у",   "ю",   "ь",  "й"};
+
+std::size_t letterCount(std::string_view word)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < word.size(); i += charAt(word, i).length)
+        ++n;
+    return n;
+}
+
+// A typed word as looked for in an appearance: without the signs around it
+// («STOP» is STOP; the appearance's own punctuation is never looked for) and
+// without its ending, so that it finds the other forms of itself
+// ("красный" finds "с красной каймой"). A stem keeps at least three letters;
+// a word of signs alone has none.
+std::string_view stemOf(std::string_view word)
+{
+    while (!word.empty() && !charAt(word, 0).inWord)
+        word.remove_prefix(charAt(word, 0).length);
+    while (!word.empty()) {
+        std::size_t last = word.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(word[last]) & 0xC0) == 0x80)
+            --last;
+        if (charAt(word, last).inWord)
+            break;
+        word.remove_suffix(word.size() - last);
+    }
+    for (std::string_view ending : kEndings)
+        if (word.ends_with(ending) && letterCount(word.substr(0, word.size() - ending.size())) >= 3)
+            return word.substr(0, word.size() - ending.size());
+    return word;
+}
+
 // A query taken apart: each number and each word once, in the order typed.
 struct Query {
     std::string folded;
     std::vector<std::string> numbers;
     std::vector<std::string_view> words; // into `folded`
+    std::vector<std::string_view> stems; // each word's, for the appearances; empty for signs alone
 };
 
 Query parse(std::string_view text)
 {
-    Query query{foldForSearch(text), {}, {}};
+    Query query{foldForSearch(text), {}, {}, {}};
     const std::string_view folded = query.folded;
     std::vector<std::string_view> pieces;
     std::size_t begin = 0;
@@ -185,8 +224,11 @@ Query parse(std::string_view text)
             continue;
         if (std::string number = numberIn(pieces[i]); !number.empty())
             query.numbers.push_back(std::move(number));
-        else
+        else {
             query.words.push_back(pieces[i]);
+            // The label word is the catalogue's, never a picture's ("рис" is not "рисунок").
+            query.stems.push_back(isLabelWord(pieces[i]) ? std::string_view() : stemOf(pieces[i]));
+        }
     }
     return query;
 }
@@ -196,7 +238,26 @@ struct FoldedFigure {
     const Figure *figure;
     FoldedText title;
     FoldedText lines; // each after a line break, which no word crosses
+    // The clauses of each tile's appearance ("белый треугольник с красной
+    // каймой", "на нём..."): a query found there is found in one clause, so
+    // that a colour goes with its own shape.
+    std::vector<FoldedText> looks;
 };
+
+std::vector<FoldedText> clausesOf(const Figure &figure)
+{
+    std::vector<FoldedText> clauses;
+    for (int tile : figure.tiles) {
+        const std::string folded = foldForSearch(appearanceOf(tile));
+        std::string_view rest = folded;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find(';'), rest.size());
+            clauses.emplace_back(std::string(rest.substr(0, end)));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    return clauses;
+}
 
 const std::vector<FoldedFigure> &foldedCatalogue()
 {
@@ -209,8 +270,8 @@ const std::vector<FoldedFigure> &foldedCatalogue()
                 for (std::string_view line : figure.lines)
                     if (!line.empty())
                         lines.append("\n").append(foldForSearch(line));
-                all.push_back(
-                    {&figure, FoldedText(foldForSearch(figure.title)), FoldedText(std::move(lines))});
+                all.push_back({&figure, FoldedText(foldForSearch(figure.title)), FoldedText(std::move(lines)),
+                               clausesOf(figure)});
             }
         }
         return all;
@@ -219,7 +280,25 @@ const std::vector<FoldedFigure> &foldedCatalogue()
 }
 
 // Best first.
-enum Rank { kNamed, kByNumber, kTitleBegins, kInTitle, kInLines, kRankCount, kNotFound = kRankCount };
+enum Rank {
+    kNamed,
+    kByNumber,
+    kTitleBegins,
+    kInTitle,
+    kInLines,
+    kInAppearance,
+    kRankCount,
+    kNotFound = kRankCount
+};
+
+// Every typed word in one clause of the figure's appearance.
+bool inOneClause(const FoldedFigure &f, const Query &query)
+{
+    return std::any_of(f.looks.begin(), f.looks.end(), [&](const FoldedText &clause) {
+        return std::all_of(query.stems.begin(), query.stems.end(),
+                           [&](std::string_view stem) { return !stem.empty() && clause.contains(stem); });
+    });
+}
 
 Rank rankOf(const FoldedFigure &f, const Query &query)
 {
@@ -229,15 +308,21 @@ Rank rankOf(const FoldedFigure &f, const Query &query)
             return kNotFound;
         named = named || f.figure->number == number;
     }
-    bool inTitle = true;
+    bool inTitle = true, inText = true;
     for (std::string_view word : query.words) {
         const bool here = f.title.contains(word);
-        if (!here && !f.lines.contains(word))
-            return kNotFound;
+        if (!here && !f.lines.contains(word)) {
+            inText = false;
+            break;
+        }
         inTitle = inTitle && here;
     }
+    if (!inText && !inOneClause(f, query))
+        return kNotFound;
     if (!query.numbers.empty())
         return named ? kNamed : kByNumber;
+    if (!inText)
+        return kInAppearance;
     if (!inTitle)
         return kInLines;
     return f.title.beginsWith(query.words.front()) ? kTitleBegins : kInTitle;
