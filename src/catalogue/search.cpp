@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <unordered_set>
 
 namespace catalogue {
@@ -62,6 +64,20 @@ bool startsWithLetter(std::string_view word)
     return !word.empty() && charAt(word, 0).inWord;
 }
 
+// Calls f with each place in folded text where a word begins: at a letter
+// or digit that follows none.
+template <typename F> void forEachWordStart(std::string_view text, F f)
+{
+    bool inWord = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const Char c = charAt(text, i);
+        if (c.inWord && !inWord)
+            f(i);
+        inWord = c.inWord;
+        i += c.length;
+    }
+}
+
 // Folded text, with the places where its words begin: at a letter or digit
 // that follows none.
 class FoldedText
@@ -69,14 +85,7 @@ class FoldedText
 public:
     explicit FoldedText(std::string text) : m_text(std::move(text))
     {
-        bool inWord = false;
-        for (std::size_t i = 0; i < m_text.size();) {
-            const Char c = charAt(m_text, i);
-            if (c.inWord && !inWord)
-                m_starts.push_back(std::uint32_t(i));
-            inWord = c.inWord;
-            i += c.length;
-        }
+        forEachWordStart(m_text, [&](std::size_t at) { m_starts.push_back(std::uint32_t(at)); });
     }
 
     // The typed word at the start of one of the text's words; a word that
@@ -186,8 +195,9 @@ std::string_view stemOf(std::string_view word)
             break;
         word.remove_suffix(word.size() - last);
     }
+    const std::size_t letters = letterCount(word);
     for (std::string_view ending : kEndings)
-        if (word.ends_with(ending) && letterCount(word.substr(0, word.size() - ending.size())) >= 3)
+        if (letters >= 3 + ending.size() / 2 && word.ends_with(ending)) // two bytes a letter
             return word.substr(0, word.size() - ending.size());
     return word;
 }
@@ -197,12 +207,11 @@ struct Query {
     std::string folded;
     std::vector<std::string> numbers;
     std::vector<std::string_view> words; // into `folded`
-    std::vector<std::string_view> stems; // each word's, for the appearances; empty for signs alone
 };
 
 Query parse(std::string_view text)
 {
-    Query query{foldForSearch(text), {}, {}, {}};
+    Query query{foldForSearch(text), {}, {}};
     const std::string_view folded = query.folded;
     std::vector<std::string_view> pieces;
     std::size_t begin = 0;
@@ -224,11 +233,8 @@ Query parse(std::string_view text)
             continue;
         if (std::string number = numberIn(pieces[i]); !number.empty())
             query.numbers.push_back(std::move(number));
-        else {
+        else
             query.words.push_back(pieces[i]);
-            // The label word is the catalogue's, never a picture's ("рис" is not "рисунок").
-            query.stems.push_back(isLabelWord(pieces[i]) ? std::string_view() : stemOf(pieces[i]));
-        }
     }
     return query;
 }
@@ -238,42 +244,115 @@ struct FoldedFigure {
     const Figure *figure;
     FoldedText title;
     FoldedText lines; // each after a line break, which no word crosses
-    // The clauses of each tile's appearance ("белый треугольник с красной
-    // каймой", "на нём..."): a query found there is found in one clause, so
-    // that a colour goes with its own shape.
-    std::vector<FoldedText> looks;
 };
 
-std::vector<FoldedText> clausesOf(const Figure &figure)
+// Every word of the pictures' sentences, sorted, with the figure and the
+// clause it stands in. A clause ("белый треугольник с красной каймой", "на
+// нём...") is the part of a sentence between semicolons: a query is found
+// in one clause, so that a colour goes with its own shape. Looked up by
+// prefix, so that a word costs a search and not a pass over every sentence.
+class Looks
 {
-    std::vector<FoldedText> clauses;
-    for (int tile : figure.tiles) {
-        const std::string folded = foldForSearch(appearanceOf(tile));
+public:
+    void addSentence(std::uint16_t figure, std::string_view sentence)
+    {
+        const std::string folded = foldForSearch(sentence);
         std::string_view rest = folded;
         while (!rest.empty()) {
             const std::size_t end = std::min(rest.find(';'), rest.size());
-            clauses.emplace_back(std::string(rest.substr(0, end)));
+            addClause(figure, rest.substr(0, end));
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
     }
-    return clauses;
-}
 
-const std::vector<FoldedFigure> &foldedCatalogue()
+    void sort()
+    {
+        std::sort(m_words.begin(), m_words.end(),
+                  [&](const Word &a, const Word &b) { return from(a) < from(b); });
+    }
+
+    // The figures with a clause that holds every typed word, by its stem:
+    // found[figure] is set for them. The label word is the catalogue's,
+    // never a picture's ("рис" is not "рисунок").
+    void find(std::span<const std::string_view> words, std::vector<char> &found) const
+    {
+        std::vector<std::uint32_t> clauses, here, both;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string_view stem = isLabelWord(words[i]) ? std::string_view() : stemOf(words[i]);
+            if (stem.empty())
+                return;
+            here.clear();
+            auto it = std::lower_bound(m_words.begin(), m_words.end(), stem,
+                                       [&](const Word &w, std::string_view stem) { return from(w) < stem; });
+            for (; it != m_words.end() && from(*it).starts_with(stem); ++it)
+                here.push_back(it->clause);
+            std::sort(here.begin(), here.end());
+            here.erase(std::unique(here.begin(), here.end()), here.end());
+            if (i == 0) {
+                clauses.swap(here);
+            } else {
+                both.clear();
+                std::set_intersection(clauses.begin(), clauses.end(), here.begin(), here.end(),
+                                      std::back_inserter(both));
+                clauses.swap(both);
+            }
+            if (clauses.empty())
+                return;
+        }
+        for (std::uint32_t clause : clauses)
+            found[m_figureOf[clause]] = 1;
+    }
+
+private:
+    struct Word {
+        std::uint32_t at;     // into m_text
+        std::uint32_t clause; // into m_figureOf
+    };
+
+    void addClause(std::uint16_t figure, std::string_view clause)
+    {
+        const std::uint32_t number = std::uint32_t(m_figureOf.size());
+        m_figureOf.push_back(figure);
+        // A line break ends the clause: no typed word holds one.
+        m_text.append("\n");
+        const std::size_t start = m_text.size();
+        m_text.append(clause);
+        forEachWordStart(clause, [&](std::size_t at) {
+            m_words.push_back({std::uint32_t(start + at), number});
+        });
+    }
+
+    std::string_view from(const Word &w) const { return std::string_view(m_text).substr(w.at); }
+
+    std::string m_text;
+    std::vector<Word> m_words;
+    std::vector<std::uint16_t> m_figureOf;
+};
+
+struct FoldedCatalogue {
+    std::vector<FoldedFigure> figures;
+    Looks looks;
+};
+
+const FoldedCatalogue &foldedCatalogue()
 {
     // Made on the first search, not at start-up.
-    static const std::vector<FoldedFigure> folded = [] {
-        std::vector<FoldedFigure> all;
+    static const FoldedCatalogue folded = [] {
+        FoldedCatalogue all;
         for (const Section &section : sections()) {
             for (const Figure &figure : section.figures) {
                 std::string lines;
                 for (std::string_view line : figure.lines)
                     if (!line.empty())
                         lines.append("\n").append(foldForSearch(line));
-                all.push_back({&figure, FoldedText(foldForSearch(figure.title)), FoldedText(std::move(lines)),
-                               clausesOf(figure)});
+                for (int tile : figure.tiles)
+                    if (tile)
+                        all.looks.addSentence(std::uint16_t(all.figures.size()), appearanceOf(tile));
+                all.figures.push_back(
+                    {&figure, FoldedText(foldForSearch(figure.title)), FoldedText(std::move(lines))});
             }
         }
+        all.looks.sort();
         return all;
     }();
     return folded;
@@ -291,16 +370,8 @@ enum Rank {
     kNotFound = kRankCount
 };
 
-// Every typed word in one clause of the figure's appearance.
-bool inOneClause(const FoldedFigure &f, const Query &query)
-{
-    return std::any_of(f.looks.begin(), f.looks.end(), [&](const FoldedText &clause) {
-        return std::all_of(query.stems.begin(), query.stems.end(),
-                           [&](std::string_view stem) { return !stem.empty() && clause.contains(stem); });
-    });
-}
-
-Rank rankOf(const FoldedFigure &f, const Query &query)
+// `byLooks`: every typed word is in one clause of the figure's pictures.
+Rank rankOf(const FoldedFigure &f, const Query &query, bool byLooks)
 {
     bool named = false;
     for (const std::string &number : query.numbers) {
@@ -317,7 +388,7 @@ Rank rankOf(const FoldedFigure &f, const Query &query)
         }
         inTitle = inTitle && here;
     }
-    if (!inText && !inOneClause(f, query))
+    if (!inText && !byLooks)
         return kNotFound;
     if (!query.numbers.empty())
         return named ? kNamed : kByNumber;
@@ -362,10 +433,16 @@ std::vector<int> findSigns(std::string_view text)
     const Query query = parse(text);
     if (query.numbers.empty() && query.words.empty())
         return {};
+    const FoldedCatalogue &catalogue = foldedCatalogue();
+    std::vector<char> byLooks(catalogue.figures.size(), 0);
+    if (!query.words.empty())
+        catalogue.looks.find(query.words, byLooks);
     std::array<std::vector<int>, kRankCount> ranked;
-    for (const FoldedFigure &figure : foldedCatalogue())
-        if (const Rank rank = rankOf(figure, query); rank != kNotFound)
+    for (std::size_t i = 0; i < catalogue.figures.size(); ++i) {
+        const FoldedFigure &figure = catalogue.figures[i];
+        if (const Rank rank = rankOf(figure, query, byLooks[i]); rank != kNotFound)
             ranked[rank].push_back(figure.figure->tiles[0]);
+    }
     std::vector<int> found;
     for (const std::vector<int> &tiles : ranked)
         found.insert(found.end(), tiles.begin(), tiles.end());
