@@ -304,8 +304,11 @@ public:
     }
 
 private:
+    // From a word's start to the next space: all that a typed word, which
+    // holds no space, can match there.
     struct Word {
-        std::uint32_t at;     // into m_text
+        std::uint32_t at; // into m_text
+        std::uint32_t length;
         std::uint32_t clause; // into m_figureOf
     };
 
@@ -313,16 +316,15 @@ private:
     {
         const std::uint32_t number = std::uint32_t(m_figureOf.size());
         m_figureOf.push_back(figure);
-        // A line break ends the clause: no typed word holds one.
-        m_text.append("\n");
         const std::size_t start = m_text.size();
         m_text.append(clause);
         forEachWordStart(clause, [&](std::size_t at) {
-            m_words.push_back({std::uint32_t(start + at), number});
+            const std::size_t end = std::min(clause.find(' ', at), clause.size());
+            m_words.push_back({std::uint32_t(start + at), std::uint32_t(end - at), number});
         });
     }
 
-    std::string_view from(const Word &w) const { return std::string_view(m_text).substr(w.at); }
+    std::string_view from(const Word &w) const { return std::string_view(m_text).substr(w.at, w.length); }
 
     std::string m_text;
     std::vector<Word> m_words;
@@ -403,26 +405,24 @@ Rank rankOf(const FoldedFigure &f, const Query &query, bool byLooks)
 
 std::string foldForSearch(std::string_view utf8)
 {
-    std::string folded;
-    folded.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    // Folding keeps every character's length, so it is done in place.
+    std::string folded(utf8);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(folded[i]);
         if (c >= 'A' && c <= 'Z') {
-            folded += char(c - 'A' + 'a');
+            folded[i] = char(c - 'A' + 'a');
             continue;
         }
         // The Cyrillic block U+0400..U+04FF is lead byte D0..D3 and one continuation byte;
         // the letters that fold all lie under D0 and D1, and fold into it.
-        const bool cyrillic = (c == 0xD0 || c == 0xD1) && i + 1 < utf8.size() &&
-                              (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80;
-        if (!cyrillic) {
-            folded += char(c);
+        const bool cyrillic = (c == 0xD0 || c == 0xD1) && i + 1 < folded.size() &&
+                              (static_cast<unsigned char>(folded[i + 1]) & 0xC0) == 0x80;
+        if (!cyrillic)
             continue;
-        }
         const char32_t code = foldCyrillic(char32_t((c & 0x1F) << 6) |
-                                           char32_t(static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
-        folded += char(0xC0 | (code >> 6));
-        folded += char(0x80 | (code & 0x3F));
+                                           char32_t(static_cast<unsigned char>(folded[i + 1]) & 0x3F));
+        folded[i] = char(0xC0 | (code >> 6));
+        folded[i + 1] = char(0x80 | (code & 0x3F));
         ++i;
     }
     return folded;
