@@ -25,8 +25,18 @@ namespace catalogue {
 // figures found by number; those whose title begins with the typed words
 // (its first word starts with the first of them and every typed word starts
 // a word of it); those in whose title every typed word starts a word; then
-// the rest, found through their description lines. Catalogue order within
+// those found through their description lines; last, those found only
+// through what their pictures show (appearanceOf). Catalogue order within
 // each. An empty query finds nothing.
+//
+// A figure is found through its pictures when every typed word is in one
+// clause (between semicolons) of one of its tiles' appearance, so that a
+// colour goes with its own shape, and its texts do not hold them all; words
+// are not mixed from both. There a typed word is looked for without the
+// signs around it and without its ending, so that one form finds the others
+// ("красный треугольник" finds "белый треугольник с красной каймой",
+// "«STOP»" finds "STOP"); a word of signs alone or the label word "рис" is
+// not looked for there, as that text's punctuation is ours.
 std::vector<int> findSigns(std::string_view query);
 
 // The text in lower case with ё as е, for the Latin and Cyrillic letters;

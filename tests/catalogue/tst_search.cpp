@@ -109,6 +109,25 @@ private slots:
         QTest::newRow("variants found by word")
             << "населенного пункта" << QStringList{"5.25", "5.26"} << -1 << QStringList{};
 
+        // Last, what the pictures show, a word in any of its forms, all words in one clause.
+        QTest::newRow("the word on a sign, after a title")
+            << "стоп" << QStringList{"5.34", "2.5", "7.1.2"} << 3 << QStringList{};
+        QTest::newRow("the word as drawn") << "STOP" << QStringList{"2.5", "7.1.2"} << 2 << QStringList{};
+        QTest::newRow("the word in guillemets")
+            << "«STOP»" << QStringList{"2.5", "7.1.2"} << 2 << QStringList{};
+        QTest::newRow("colour and shape in another form")
+            << "красный треугольник"
+            << QStringList{"1.1", "1.2", "1.5", "1.6", "1.7", "1.8", "1.9", "1.10", "1.11.1"} << 40
+            << QStringList{"3.13", "5.16", "1.3.1"};
+        QTest::newRow("in the plural, either order")
+            << "треугольники красные" << QStringList{"1.1", "1.2"} << 40 << QStringList{"3.13"};
+        QTest::newRow("ё in a colour") << "жёлтый ромб" << QStringList{"2.1", "2.2"} << 2 << QStringList{};
+        QTest::newRow("a symbol") << "олень" << QStringList{"1.25"} << 1 << QStringList{};
+        QTest::newRow("mirrored variants")
+            << "лестница влево" << QStringList{"5.17", "5.18"} << 2 << QStringList{};
+        QTest::newRow("number and colour")
+            << "5.2 доска чёрная рамка" << QStringList{"5.25", "5.26"} << 2 << QStringList{};
+
         QTest::newRow("nothing found") << "жираф" << QStringList{} << 0 << QStringList{};
         QTest::newRow("one word of two missing") << "обгон жираф" << QStringList{} << 0 << QStringList{};
         QTest::newRow("empty") << "" << QStringList{} << 0 << QStringList{};

@@ -54,7 +54,7 @@ const Row kRows[] = {
     {59,   shape::junction,    joinsFromRight},                 // 2.3.2
     {60,   shape::junction,    joinsFromLeft},                  // 2.3.3
     {61,   shape::giveWay},                                     // 2.4
-    {62,   shape::stop,        nullptr,               "СТОП"},  // 2.5
+    {62,   shape::stop,        nullptr,               "STOP"},  // 2.5
     {63,   shape::roundPassage, yieldToOncoming},               // 2.6
     {64,   shape::squarePassage, priorityOverOncoming},         // 2.7
 };

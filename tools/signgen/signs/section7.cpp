@@ -70,7 +70,7 @@ void distanceToStop(Canvas &c, const Field &f)
     const double d = 25;
     const QRectF octagon(s.center().x() - d / 2, s.top() + 2, d, d);
     const Field stop = shape::stop.draw(c, octagon);
-    wordsAt(c, stop.caption, QStringLiteral("СТОП"), Face::NarrowBold, 9, Ink::White);
+    wordsAt(c, stop.caption, QStringLiteral("STOP"), Face::NarrowBold, 9, Ink::White);
     wordsAt(c, QRectF(s.left(), octagon.bottom(), s.width(), s.bottom() - 1 - octagon.bottom()), f.text,
             Face::NarrowBold, 10);
 }
