@@ -246,6 +246,16 @@ wait_window() {
     done
 }
 
+# class_window VAR CLASS: puts in VAR the id of a shown window of X class
+# CLASS, if there is one: a window of a program that is no child of ours
+# (Wine names the class after the executable, ladevir.exe).
+class_window() {
+    local w
+    w=$(xdotool search --onlyvisible --classname "^${2//./\\.}\$" 2>/dev/null | head -n1)
+    [ -n "$w" ] || return 1
+    printf -v "$1" %s "$w"
+}
+
 # wait_unmapped WINDOW WHAT [SECONDS]: waits, 5 s unless told, until WINDOW is
 # no longer shown.
 wait_unmapped() {

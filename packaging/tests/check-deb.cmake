@@ -12,6 +12,7 @@ endmacro()
 field(Package package)
 field(Version version)
 field(Depends depends)
+field(Recommends recommends)
 if(NOT package STREQUAL PROGRAM)
     fail("Package: ${package}")
 endif()
@@ -28,6 +29,18 @@ foreach(dependency IN LISTS wanted)
     endif()
 endforeach()
 
+# A viewer for the help, which Debian has.
+if(NOT recommends MATCHES "(^|, )xchm(,|$)")
+    fail("Recommends lacks xchm: ${recommends}")
+endif()
+
+# Started from its desktop entry, it runs where the help is.
+execute_process(COMMAND dpkg-deb --fsys-tarfile ${DEB} COMMAND tar -xO ./usr/share/applications/${APP_ID}.desktop
+    OUTPUT_VARIABLE entry COMMAND_ERROR_IS_FATAL ANY)
+if(NOT entry MATCHES "\nPath=/usr/share/${PROGRAM}\n")
+    fail("the desktop entry does not start the program in /usr/share/${PROGRAM}:\n${entry}")
+endif()
+
 execute_process(COMMAND dpkg-deb --contents ${DEB} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 foreach(file
         usr/bin/${PROGRAM}
@@ -38,7 +51,8 @@ foreach(file
         usr/share/man/man1/${PROGRAM}.1.gz
         usr/share/doc/${PROGRAM}/copyright
         usr/share/doc/${PROGRAM}/NOTICE
-        usr/share/doc/${PROGRAM}/changelog.gz)
+        usr/share/doc/${PROGRAM}/changelog.gz
+        usr/share/${PROGRAM}/Help.chm)
     string(REPLACE "." "\\." pattern "${file}")
     if(NOT contents MATCHES " \\./${pattern}\n")
         fail("the package lacks ${file}")

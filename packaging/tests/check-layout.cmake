@@ -16,7 +16,8 @@ foreach(file
         share/man/man1/${PROGRAM}.1.gz
         share/doc/${PROGRAM}/copyright
         share/doc/${PROGRAM}/changelog.gz
-        share/doc/${PROGRAM}/NOTICE)
+        share/doc/${PROGRAM}/NOTICE
+        share/${PROGRAM}/Help.chm)
     if(NOT EXISTS ${usr}/${file})
         fail("missing: ${file}")
     endif()
@@ -50,9 +51,18 @@ foreach(gz share/man/man1/${PROGRAM}.1.gz share/doc/${PROGRAM}/changelog.gz)
     endif()
 endforeach()
 
-# The desktop entry names the icon and the program that are installed.
+# The help is a compiled help file, with its magic.
+if(EXISTS ${usr}/share/${PROGRAM}/Help.chm)
+    file(READ ${usr}/share/${PROGRAM}/Help.chm head LIMIT 4 HEX)
+    if(NOT head STREQUAL "49545346") # ITSF
+        fail("share/${PROGRAM}/Help.chm is no compiled help file: it begins with '${head}'")
+    endif()
+endif()
+
+# The desktop entry names the icon and the program that are installed, and
+# starts it in the help's folder, where F1 finds Help.chm.
 file(STRINGS ${usr}/share/applications/${APP_ID}.desktop entry)
-foreach(expected "Icon=${APP_ID}" "Exec=${PROGRAM}" "StartupWMClass=${PROGRAM}")
+foreach(expected "Icon=${APP_ID}" "Exec=${PROGRAM}" "StartupWMClass=${PROGRAM}" "Path=/usr/share/${PROGRAM}")
     if(NOT expected IN_LIST entry)
         fail("the desktop entry lacks ${expected}")
     endif()

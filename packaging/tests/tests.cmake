@@ -32,8 +32,12 @@ ladevir_tool_test(install_metainfo "${LADEVIR_APPSTREAMCLI}" appstream
 ladevir_tool_test(install_tree "${LADEVIR_APPSTREAMCLI}" appstream
     COMMAND ${LADEVIR_APPSTREAMCLI} validate-tree --no-net --explain ${stage})
 
+# F1 in the program as its desktop entry starts it, on a real X display.
+ladevir_x_test(realwindow_help TIMEOUT 60
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/realwindow/help.sh ${stage} ${LADEVIR_APP_ID} ${LADEVIR_HELP_CHM})
+
 set_tests_properties(install_staged PROPERTIES FIXTURES_SETUP staged)
-set_tests_properties(install_layout install_desktop_entry install_metainfo install_tree
+set_tests_properties(install_layout install_desktop_entry install_metainfo install_tree realwindow_help
     PROPERTIES FIXTURES_REQUIRED staged)
 # Both exit 0 on warnings; we take none. Notes (appstreamcli's I: and P:,
 # such as a plain-http home page) are fine.

@@ -15,7 +15,7 @@
 # QT_PREFIX, JPEG_PREFIX and BUILD_DIR set.
 
 ladevir_component(ladevir NAME "${LADEVIR_PRODUCT_NAME} ${PROJECT_VERSION}"
-    FILES ladevir.exe qt.conf licenses/README.txt
+    FILES ladevir.exe qt.conf Help.chm licenses/README.txt
     LINKED "${BUILD_DIR}/*"
     NOTICES Ladevir-copyright.txt Ladevir-NOTICE.txt)
 

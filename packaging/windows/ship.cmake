@@ -14,6 +14,9 @@ list(APPEND files
     "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>=platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
     "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>=styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>")
 list(APPEND files "${QT6_INSTALL_PREFIX}/translations/qtbase_ru.qm=translations/qtbase_ru.qm")
+# The help beside the program: F1 names it bare, so Windows looks for it in
+# the current folder, which the Start-menu entry makes this one.
+list(APPEND files "${LADEVIR_HELP_CHM}=Help.chm")
 foreach(dll IN LISTS LADEVIR_RUNTIME_DLL_PATHS)
     get_filename_component(name ${dll} NAME)
     list(APPEND files "${dll}=${name}")
@@ -51,7 +54,7 @@ add_custom_command(OUTPUT ${license_files}
 add_custom_command(OUTPUT ${LADEVIR_PORTABLE_DIR}/ladevir.exe ${CMAKE_BINARY_DIR}/portable/files.nsh
     COMMAND ${CMAKE_COMMAND} -DOUT=${LADEVIR_PORTABLE_DIR} -DSTRIP=${CMAKE_STRIP} "-DFILES=${files}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/stage.cmake
-    DEPENDS ladevir ${CMAKE_CURRENT_SOURCE_DIR}/windows/stage.cmake ${license_files}
+    DEPENDS ladevir ladevir_help ${LADEVIR_HELP_CHM} ${CMAKE_CURRENT_SOURCE_DIR}/windows/stage.cmake ${license_files}
     VERBATIM)
 add_custom_command(OUTPUT ${LADEVIR_ZIP}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${LADEVIR_ZIP}

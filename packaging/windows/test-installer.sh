@@ -128,6 +128,65 @@ start_installed() {
     # comes before the key all the same.
     wait_drawn "$window" "$work/before.png" "$2"
 }
+# help_from_menu DIR: the program as its Start-menu entry starts it, through
+# Wine's shell, which runs it in the entry's working folder, the install
+# folder; there F1 has Wine's own help viewer open the installed Help.chm
+# (Wine's log of the processes started shows it), whose window shows the
+# contents tree (saved to LADEVIR_HELP_SCREENSHOT, if set). The viewer is
+# closed, then the program. Neither is a child of ours: both are found by
+# their window class.
+help_from_menu() {
+    local dir=$1 log="$work/menu.log" viewer main help
+    screen_shot "$work/before.png"
+    WINEDEBUG=fixme-all,+process "$wine_run" start /unix "$(menu CurrentUser)/$product.lnk" 2>"$log" ||
+        fail "the Start-menu entry did not start: $(tail -n5 "$log")"
+    wait_until 20 "the program's window from the Start-menu entry did not appear" class_window main ladevir.exe
+    expect_title "$main" "$product" "the program started from the Start-menu entry"
+    wait_drawn "$main" "$work/before.png" "the program started from the Start-menu entry"
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+    screen_shot "$work/before-help.png"
+    xdotool key F1
+    # As Wine logs a command line: with its backslashes and quotes escaped.
+    viewer=$(sed 's/[\\"]/\\&/g' <<<"\"C:\\windows\\hh.exe\" \"$dir\\Help.chm\"")
+    wait_until 20 "F1: no help viewer started on $dir\\Help.chm" grep -qF "cmdline L\"$viewer\"" "$log"
+    wait_until 20 "F1: the help viewer showed no window" class_window help hh.exe
+    wait_drawn "$help" "$work/before-help.png" "the help viewer"
+    echo "ok: CurrentUser: started from the Start-menu entry, F1 -> hh.exe $dir\\Help.chm, its window shown"
+    if [ -n "${LADEVIR_HELP_SCREENSHOT:-}" ]; then
+        show_contents "$help"
+        screen_shot "$LADEVIR_HELP_SCREENSHOT"
+        echo "ok: the help viewer's screenshot: $LADEVIR_HELP_SCREENSHOT"
+    fi
+    wine taskkill /im hh.exe >/dev/null || fail "the help viewer could not be asked to close"
+    wait_unmapped "$help" "the help viewer, asked to close," 20
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 20)) click 1
+    xdotool key Escape
+    wait_unmapped "$main" "the program started from the Start-menu entry, after Esc," 20
+    settle
+}
+# show_contents WINDOW: the help viewer's contents tree opened out, for the
+# picture: once the viewer has stopped painting (its picture the same five
+# times running), a click on the root's box, 20,90 in the window.
+show_contents() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    still=0
+    wait_until 20 "the help viewer did not stop painting" painted "$1"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + 20)) $((Y + 90)) click 1
+    wait_changed "$1" "$work/still.png" "a click on the help's contents tree"
+}
+painted() {
+    window_shot "$1" "$work/shot.png"
+    if [ -f "$work/still.png" ] && same_pixels "$work/shot.png" "$work/still.png"; then
+        still=$((still + 1))
+    else
+        still=0
+        mv "$work/shot.png" "$work/still.png"
+    fi
+    [ "$still" -ge 5 ]
+}
+
 # close_installed WHAT: Esc ends it with status 0.
 close_installed() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -156,6 +215,7 @@ for mode in CurrentUser AllUsers; do
     wine "$setup" /S "/$mode" || fail "$mode: the silent install failed"
     settle
     installed $mode $hive "$dir"
+    [ $mode != CurrentUser ] || help_from_menu "$dir"
 
     start_installed "$dir" "$mode: the installed program's window"
     # While it runs, neither a second install nor the uninstall touches it.

@@ -33,5 +33,6 @@ if(LADEVIR_MAKENSIS)
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/test-installer.sh ${LADEVIR_WINE_RUN} ${LADEVIR_SETUP}
                 ${LADEVIR_ELEVATION_SETUP} $<TARGET_FILE:quiet-uninstall> ${LADEVIR_ZIP} ${PROJECT_VERSION}
                 ${LADEVIR_MAKER_NAME})
-    set_tests_properties(windows_installer PROPERTIES TIMEOUT 900)
+    set_tests_properties(windows_installer PROPERTIES TIMEOUT 900
+        ENVIRONMENT "LADEVIR_HELP_SCREENSHOT=${CMAKE_BINARY_DIR}/screenshot-help-wine.png")
 endif()

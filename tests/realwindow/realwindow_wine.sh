@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ladevir.exe under Wine in a real X window (Xvfb, no window manager), run
-# from its portable zip unpacked into a scratch folder and driven only from
-# outside, as realwindow.sh drives the Linux program: clicks, keys, and each
-# box's text read back through the clipboard, which Wine shares with X.
+# from its portable zip unpacked into a scratch folder, in that folder as a
+# user who unzipped it would, and driven only from outside, as realwindow.sh
+# drives the Linux program: clicks, keys, and each box's text read back
+# through the clipboard, which Wine shares with X.
 #
 #   realwindow_wine.sh WINE_RUN LAYOUT.exe ZIP HOME_PAGE MAIL_LINK
 #
@@ -29,10 +30,11 @@ unzip -q "$zip" -d "$work/app"
 exe=$(find "$work/app" -name ladevir.exe)
 [ -n "$exe" ] || fail "no ladevir.exe in $zip"
 
+app_dir=$(dirname "$exe")
+# F1 names the help by bare name: the zip's, beside the program.
+[ -f "$app_dir/Help.chm" ] || fail "no Help.chm beside ladevir.exe in $zip"
+
 calls="$work/calls"
-mkdir -p "$work/cwd"
-# A help file where the program is started: F1 names it by bare name.
-printf 'not really a help file\n' >"$work/cwd/Help.chm"
 fake_xdg_open "$work/bin" "$calls"
 # Wine hands mail links to the desktop's mailer, xdg-email: the same recorder.
 sed 's/xdg-open/xdg-email/g' "$work/bin/xdg-open" >"$work/bin/xdg-email"
@@ -51,7 +53,7 @@ read_layout "$work/layout"
 # Only what sits beside the program: no search path into the build. Wine
 # logs the DLLs it loads and the processes it starts.
 screen_shot "$work/before.png"
-start_app "$work/cwd" env WINEPATH= WINEDEBUG=fixme-all,+loaddll,+process "$wine_run" "$exe"
+start_app "$app_dir" env WINEPATH= WINEDEBUG=fixme-all,+loaddll,+process "$wine_run" "$exe"
 wait_window window "the main window"
 expect_title "$window" "Ладевир РФ 2006" "the main window"
 # Shown, it is active: Wine activates a window as it shows it, before it paints.
@@ -85,19 +87,23 @@ check_boxes "${tiles[@]}"
 # Wine's shell hands web addresses to the desktop's opener and mail links to
 # its mailer (xdg-open and xdg-email, both ours, recording into one folder);
 # the help file it opens with its own help viewer, which Wine's log shows
-# started on the help file in the program's current directory (the viewer
-# itself may be gone at once: the file is no real help file).
+# started on the help file in the program's current directory, and whose
+# window, once shown, is asked to close: it would keep the keyboard.
 expect_help() {
-    local file viewer
-    file="Z:$(tr / '\\' <<<"$work/cwd/Help.chm")"
+    local file viewer help
+    file="Z:$(tr / '\\' <<<"$app_dir/Help.chm")"
     # As Wine logs a command line: with its backslashes and quotes escaped.
     viewer=$(sed 's/[\\"]/\\&/g' <<<"\"C:\\windows\\hh.exe\" \"$file\"")
     wait_until 20 "F1: no help viewer started on Help.chm" grep -qF "cmdline L\"$viewer\"" "$app_log"
-    echo "ok: F1 -> hh.exe $file"
+    wait_until 20 "F1: the help viewer showed no window" class_window help hh.exe
+    echo "ok: F1 -> hh.exe $file, its window shown"
+    "$wine_run" taskkill /im hh.exe >/dev/null 2>&1 || fail "the help viewer could not be asked to close"
+    wait_unmapped "$help" "the help viewer, asked to close," 20
 }
 click "${box[1]}"
 xdotool key F1
 expect_help
+click "${box[1]}"
 xdotool key Home
 expect_call "Home" "$home"
 xdotool key Insert
@@ -168,7 +174,6 @@ echo "ok: Esc -> the trainer closed, the program runs"
 esc_ends 20
 
 # 8. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded.
-app_dir=$(dirname "$exe")
 loaded=$(sed -n 's/.*Loaded L"\(.*\)" at [0-9A-Fa-f]*: native$/\1/p' "$app_log" | tr 'A-Z\\' 'a-z/' | tr -s / | grep '\.dll$' | sort -u)
 [ -n "$loaded" ] || fail "Wine logged no native DLL loaded: $(grep -m5 loaddll "$app_log")"
 shipped=$(cd "$app_dir" && find . -iname '*.dll' | sed 's|^\./||' | tr 'A-Z' 'a-z' | sort)
