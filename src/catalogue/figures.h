@@ -297,4 +297,8 @@ inline constexpr Figure kSigns2006[] = {
 };
 // clang-format on
 
+// The tables in catalogue order, for the checks of tables kept beside them.
+inline constexpr std::span<const Figure> kTables[] = {kWarning,     kPriority, kProhibitory, kMandatory,
+                                                      kInformation, kService,  kPlates,      kSigns2006};
+
 } // namespace catalogue::figures

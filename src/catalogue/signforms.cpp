@@ -10,11 +10,8 @@ namespace {
 // The form table names every figure once, in the order of the figure tables.
 constexpr bool formsFollowFigures()
 {
-    using namespace figures;
-    const std::span<const Figure> tables[] = {kWarning,     kPriority, kProhibitory, kMandatory,
-                                              kInformation, kService,  kPlates,      kSigns2006};
     std::size_t row = 0;
-    for (std::span<const Figure> table : tables)
+    for (std::span<const Figure> table : figures::kTables)
         for (const Figure &f : table)
             if (row >= std::size(kSignForms) || kSignForms[row++].number != f.number)
                 return false;
