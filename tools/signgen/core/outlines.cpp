@@ -34,6 +34,8 @@ public:
             m_brush = state.brush();
         if (dirty & DirtyOpacity)
             m_opacity = state.opacity();
+        if ((dirty & DirtyCompositionMode) && state.compositionMode() != QPainter::CompositionMode_SourceOver)
+            m_device->m_fault = QStringLiteral("a composition mode other than drawing over was used");
         if (dirty & (DirtyClipPath | DirtyClipRegion)) {
             // A clip is given in the coordinates current when it was set,
             // which are the state's transform at this moment.
@@ -136,7 +138,8 @@ private:
     bool m_clipOn = false;  // and is in force
 };
 
-Outlines::Outlines(QSize size) : m_size(size), m_engine(std::make_unique<OutlineEngine>(this)) {}
+Outlines::Outlines(QSize size) : m_size(size), m_engine(std::make_unique<OutlineEngine>(this))
+{}
 
 Outlines::~Outlines() = default;
 
@@ -314,13 +317,14 @@ QByteArray colourName(const QColor &c)
 QByteArray svgDocument(QSize size, const std::vector<Outline> &outlines, double devicePerPixel)
 {
     const double units = kSvgUnits / devicePerPixel;
-    QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" "
-                                    "baseProfile=\"tiny\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\">\n")
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(size.width() * kSvgUnits)
-                         .arg(size.height() * kSvgUnits)
-                         .toLatin1();
+    QByteArray svg =
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" "
+                       "baseProfile=\"tiny\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\">\n")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(size.width() * kSvgUnits)
+            .arg(size.height() * kSvgUnits)
+            .toLatin1();
     // Outlines in a row of one colour and fill rule become one path when
     // none overlaps another: overlapping subpaths of one path would cancel.
     for (size_t i = 0; i < outlines.size();) {
@@ -332,7 +336,8 @@ QByteArray svgDocument(QSize size, const std::vector<Outline> &outlines, double 
         for (; j < outlines.size(); ++j) {
             const Outline &o = outlines[j];
             const QRectF r = o.path.boundingRect();
-            if (o.colour != first.colour || o.path.fillRule() != first.path.fillRule() || r.intersects(covered))
+            if (o.colour != first.colour || o.path.fillRule() != first.path.fillRule() ||
+                r.intersects(covered))
                 break;
             d.add(o.path);
             covered |= r;
