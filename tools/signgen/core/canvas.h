@@ -16,12 +16,11 @@
 #include "core/fonts.h"
 #include "core/palette.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
-
-#include <QByteArray>
 
 #include <memory>
 #include <vector>
