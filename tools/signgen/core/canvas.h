@@ -8,10 +8,15 @@
 // high-density screens: the rows draw in the tile's own pixels as ever, the
 // shapes come out twice as fine, and each text is fitted and hinted at its
 // own size in the finer pixels rather than enlarged.
+//
+// A canvas of outlines draws the same picture as vectors, to be shown at any
+// size: the shapes as they were painted, the texts as the outlines of their
+// glyphs where the 1x picture sets them, and nothing behind the sign.
 
 #include "core/fonts.h"
 #include "core/palette.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -30,12 +35,16 @@ struct TextStyle {
     int stretch = 100; // percent of the face's own width
 };
 
+class Outlines;
+
+enum class Output { Pixels, Outlines };
+
 class Canvas
 {
 public:
     static constexpr int kFactor = 4;
 
-    explicit Canvas(QSize size, Ink surround = Ink::Surround, int scale = 1);
+    explicit Canvas(QSize size, Ink surround = Ink::Surround, int scale = 1, Output output = Output::Pixels);
     ~Canvas();
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
@@ -44,6 +53,7 @@ public:
     QSize size() const { return m_size; }
     QRectF rect() const { return QRectF(QPointF(0, 0), QSizeF(m_size)); }
     int scale() const { return m_scale; }
+    bool outlines() const { return m_outlines != nullptr; }
     // Shape-layer pixels per tile pixel.
     int layerFactor() const { return kFactor * m_scale; }
 
@@ -62,6 +72,9 @@ public:
 
     // Shrinks the shapes, draws the texts; the canvas is spent after this.
     QImage finish();
+    // A canvas of outlines: the SVG document, or empty with what could not
+    // be drawn as outlines in fault; the canvas is spent after this.
+    QByteArray finishOutlines(QString *fault);
 
 private:
     struct QueuedText {
@@ -72,6 +85,7 @@ private:
     QSize m_size;
     int m_scale;
     QImage m_big;
+    std::unique_ptr<Outlines> m_outlines;
     std::unique_ptr<QPainter> m_painter;
     std::vector<QueuedText> m_texts;
 };

@@ -1,5 +1,6 @@
 #include "core/pictograms.h"
 
+#include "core/outlines.h"
 #include "core/proportions.h"
 
 #include <QFile>
@@ -185,6 +186,47 @@ QByteArray svgOf(std::string_view ref)
     return readFile(modules() + folder->second + name + QStringLiteral(".svg"));
 }
 
+QString nameOf(std::string_view ref)
+{
+    return QString::fromUtf8(ref.data(), qsizetype(ref.size()));
+}
+
+// The icon's outlines, placed where the shape layer puts its pixels: what
+// is drawn fitted into box, mirrored about the same edge, every part in
+// ink as the pixels' coverage is.
+void iconOutlines(Canvas &canvas, QSvgRenderer &svg, std::string_view ref, const QRectF &box, Ink ink,
+                  bool mirrored)
+{
+    const QRectF full = svg.viewBoxF();
+    Outlines parts(full.size().toSize());
+    {
+        QPainter p(&parts);
+        svg.render(&p, full);
+    }
+    if (!parts.fault().isEmpty())
+        fail(QStringLiteral("the icon %1: %2").arg(nameOf(ref), parts.fault()));
+    QRectF drawn;
+    for (const Outline &o : parts.outlines())
+        drawn |= o.path.boundingRect();
+    if (drawn.isEmpty())
+        fail(QStringLiteral("the icon %1 is empty").arg(nameOf(ref)));
+    const double scale = std::min(box.width() / drawn.width(), box.height() / drawn.height());
+    const QSizeF fitted = drawn.size() * scale;
+    const QRectF target(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
+    // The pixels are mirrored across their layer, a pixel wider than the icon.
+    const int k = canvas.layerFactor();
+    const double layer = ((fitted * k).toSize().width() + 1) / double(k);
+    QTransform t;
+    t.translate(mirrored ? target.left() + layer : target.left(), target.top());
+    t.scale(mirrored ? -scale : scale, scale);
+    t.translate(-drawn.left(), -drawn.top());
+    for (const Outline &o : parts.outlines()) {
+        QColor c = colour(ink);
+        c.setAlpha(o.colour.alpha());
+        canvas.fill(t.map(o.path), c);
+    }
+}
+
 } // namespace
 
 void icon(Canvas &canvas, std::string_view ref, const QRectF &box, Ink ink, bool mirrored)
@@ -193,6 +235,10 @@ void icon(Canvas &canvas, std::string_view ref, const QRectF &box, Ink ink, bool
     if (!svg.isValid())
         fail(QStringLiteral("cannot read the icon %1")
                  .arg(QString::fromUtf8(ref.data(), qsizetype(ref.size()))));
+    if (canvas.outlines()) {
+        iconOutlines(canvas, svg, ref, box, ink, mirrored);
+        return;
+    }
     // The sets pad their icons inside the view box; at these sizes every
     // pixel counts, so fit what is drawn, not the box.
     {

@@ -50,4 +50,15 @@ constexpr std::int64_t sectionBudget2x(int section)
     return sectionBudget(section) * kTotalBudget2x / kTotalBudget;
 }
 
+// The SVG outlines, for views four times the tile and more and for print,
+// gzip-compressed as QSvgRenderer reads them: no more than the 2x JPEGs took
+// when the outlines were added, each section's share in proportion to its
+// 1x share.
+inline constexpr std::int64_t kTotalBudgetVectors = 1'013'176;
+
+constexpr std::int64_t sectionBudgetVectors(int section)
+{
+    return sectionBudget(section) * kTotalBudgetVectors / kTotalBudget;
+}
+
 } // namespace signgen

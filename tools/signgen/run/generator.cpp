@@ -7,6 +7,7 @@
 #include "window/icons.h"
 
 #include "core/jpeg.h"
+#include "core/outlines.h"
 #include "core/rows.h"
 
 #include "catalogue/boards.h"
@@ -14,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <cstdio>
 #include <iterator>
@@ -37,18 +40,61 @@ void complain(const QString &line)
     std::fprintf(stderr, "signgen: %s\n", qPrintable(line));
 }
 
-// Draws one row at its tile's size (scale times its pixels): the shape, then
-// the pictogram (or the default text), the texts last.
-QImage drawRow(const Row &row, QSize size, int scale)
+// Draws one row on a canvas of its tile's size: the shape, then the
+// pictogram (or the default text); the canvas draws the texts last.
+void drawRow(const Row &row, Canvas &canvas)
 {
-    Canvas canvas(size, Ink::Surround, scale);
     Field field = row.shape.draw(canvas, canvas.rect());
     field.text = row.text ? QString::fromUtf8(row.text) : QString();
     if (row.pictogram)
         row.pictogram(canvas, field);
     else if (!field.text.isEmpty())
         canvas.text(field.caption, field.text, TextStyle{.ink = field.ink});
-    return canvas.finish();
+}
+
+// One of the three forms of every picture: JPEG at 1x and at 2x, and the
+// SVG outlines.
+struct Form {
+    int scale;
+    bool vectors;
+
+    QString suffix() const
+    {
+        if (vectors)
+            return QStringLiteral(" as vectors");
+        return scale == 1 ? QString() : QStringLiteral(" at %1x").arg(scale);
+    }
+    std::int64_t budget(int section) const
+    {
+        if (vectors)
+            return sectionBudgetVectors(section);
+        return scale == 1 ? sectionBudget(section) : sectionBudget2x(section);
+    }
+    std::int64_t totalBudget() const
+    {
+        if (vectors)
+            return kTotalBudgetVectors;
+        return scale == 1 ? kTotalBudget : kTotalBudget2x;
+    }
+};
+
+constexpr Form kForms[] = {{1, false}, {2, false}, {1, true}};
+
+// What the sheets show of an SVG: QSvgRenderer's drawing of it at this
+// many times its size, on the tiles' surround.
+constexpr int kVectorSheetZoom = 6;
+
+QImage rendered(const QByteArray &svg, QSize size, int zoom)
+{
+    QImage picture(size * zoom, QImage::Format_RGB32);
+    picture.fill(colour(Ink::Surround));
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p);
+    return picture;
 }
 
 bool writeFile(const QString &path, const QByteArray &data)
@@ -63,6 +109,7 @@ struct Tally {
     int rows;
     std::int64_t bytes;
     std::int64_t budget;
+    std::int64_t plainBytes = 0; // the SVGs before compression
 };
 
 QString suffixOf(int scale)
@@ -70,16 +117,15 @@ QString suffixOf(int scale)
     return scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
 }
 
-// Draws the section's rows at scale times their tiles' pixels; false after
-// complaining.
-bool drawSection(int section, int scale, const Options &o, Tally *tally)
+// Draws the section's rows in one form; false after complaining.
+bool drawSection(int section, Form form, const Options &o, Tally *tally)
 {
+    const int scale = form.scale;
     const std::span<const Row> rows = kRowsOf[section - 1]();
     const std::span<const catalogue::Place> board = catalogue::boardOf(section);
-    *tally = {section, int(board.size()), int(rows.size()), 0,
-              scale == 1 ? sectionBudget(section) : sectionBudget2x(section)};
+    *tally = {section, int(board.size()), int(rows.size()), 0, form.budget(section)};
 
-    const QString signDir = o.assets + QStringLiteral("/signs");
+    const QString signDir = o.assets + (form.vectors ? QStringLiteral("/vectors") : QStringLiteral("/signs"));
     if (!QDir().mkpath(signDir) || !QDir().mkpath(o.sheets)) {
         complain(QStringLiteral("cannot create %1 or %2").arg(signDir, o.sheets));
         return false;
@@ -113,26 +159,52 @@ bool drawSection(int section, int scale, const Options &o, Tally *tally)
             complain(QStringLiteral("%1: %2").arg(where, why));
             return false;
         }
+        const QString caption = QStringLiteral("%1  #%2").arg(figure).arg(row.tile);
+        const QString name = QStringLiteral("%1/%2").arg(signDir).arg(row.tile, 3, 10, QLatin1Char('0'));
+        if (form.vectors) {
+            QByteArray svg;
+            QString fault;
+            try {
+                Canvas canvas(size, Ink::Surround, scale, Output::Outlines);
+                drawRow(row, canvas);
+                svg = canvas.finishOutlines(&fault);
+            } catch (const DrawError &e) {
+                fault = e.message;
+            }
+            if (svg.isEmpty()) {
+                complain(QStringLiteral("%1: %2").arg(where, fault));
+                return false;
+            }
+            const QByteArray file = gzipped(svg);
+            const QString path = name + QStringLiteral(".svgz");
+            const QImage look = rendered(file, size, kVectorSheetZoom);
+            if (file.isEmpty() || look.isNull() || !writeFile(path, file)) {
+                complain(QStringLiteral("%1: cannot write %2 or Qt SVG cannot read it").arg(where, path));
+                return false;
+            }
+            tally->bytes += file.size();
+            tally->plainBytes += svg.size();
+            sheet.push_back({look, caption});
+            continue;
+        }
         QImage picture;
         try {
-            picture = drawRow(row, size, scale);
+            Canvas canvas(size, Ink::Surround, scale);
+            drawRow(row, canvas);
+            picture = canvas.finish();
         } catch (const DrawError &e) {
             complain(QStringLiteral("%1: %2").arg(where, e.message));
             return false;
         }
         QString error;
         const QByteArray jpeg = encodeJpeg(picture, scale == 1 ? kQuality : kQuality2x, coding, &error);
-        const QString path = QStringLiteral("%1/%2%3.jpg")
-                                 .arg(signDir)
-                                 .arg(row.tile, 3, 10, QLatin1Char('0'))
-                                 .arg(suffixOf(scale));
+        const QString path = name + suffixOf(scale) + QStringLiteral(".jpg");
         if (jpeg.isEmpty() || !writeFile(path, jpeg)) {
             complain(QStringLiteral("%1: cannot write %2 %3").arg(where, path, error));
             return false;
         }
         tally->bytes += jpeg.size();
-        sheet.push_back(
-            {QImage::fromData(jpeg, "JPEG"), QStringLiteral("%1  #%2").arg(figure).arg(row.tile)});
+        sheet.push_back({QImage::fromData(jpeg, "JPEG"), caption});
     }
     // A tile without a row would keep whatever picture lay there before.
     for (const catalogue::Place &p : board)
@@ -142,16 +214,19 @@ bool drawSection(int section, int scale, const Options &o, Tally *tally)
         }
 
     // Enlarged three times at 1x and twice at 2x: the 2x sheet shows the
-    // pictures a third larger, with their own finer pixels.
-    const QString sheetPath =
-        QStringLiteral("%1/section%2%3.png").arg(o.sheets).arg(section).arg(suffixOf(scale));
+    // pictures a third larger, with their own finer pixels. The vectors
+    // come drawn at their sheet's size.
+    const QString sheetPath = QStringLiteral("%1/section%2%3.png")
+                                  .arg(o.sheets)
+                                  .arg(section)
+                                  .arg(form.vectors ? QStringLiteral("-vectors") : suffixOf(scale));
     const QString title = QStringLiteral("Section %1%2: %3 of %4 tiles, %5 bytes")
                               .arg(section)
-                              .arg(scale == 1 ? QString() : QStringLiteral(" at %1x").arg(scale))
+                              .arg(form.suffix())
                               .arg(rows.size())
                               .arg(board.size())
                               .arg(tally->bytes);
-    if (!contactSheet(title, sheet, scale == 1 ? 3 : 2).save(sheetPath, "PNG")) {
+    if (!contactSheet(title, sheet, form.vectors ? 1 : scale == 1 ? 3 : 2).save(sheetPath, "PNG")) {
         complain(QStringLiteral("cannot write %1").arg(sheetPath));
         return false;
     }
@@ -180,21 +255,24 @@ int generate(const Options &o)
     // Every 1x picture first, then every 2x one: Qt's font engines keep some
     // state from what was drawn before, and drawing the 2x pass in between
     // would shift a few hinted texts of the 1x pictures by a shade.
+    // The vectors come last, so that they leave the JPEGs as they were.
     bool over = false;
-    for (int scale : {1, 2}) {
-        if (o.icons && !(writeIcons(o.assets + QStringLiteral("/icons"), scale, &error) &&
-                         writeAboutPictures(o.assets, scale, &error))) {
+    for (const Form form : kForms) {
+        if (o.icons && !form.vectors &&
+            !(writeIcons(o.assets + QStringLiteral("/icons"), form.scale, &error) &&
+              writeAboutPictures(o.assets, form.scale, &error))) {
             complain(error);
             return 1;
         }
-        const QString at = scale == 1 ? QString() : QStringLiteral(" at %1x").arg(scale);
-        std::int64_t bytes = 0, budget = 0;
+        const QString at = form.suffix();
+        std::int64_t bytes = 0, budget = 0, plain = 0;
         for (int s : sections) {
             Tally t{};
-            if (!drawSection(s, scale, o, &t))
+            if (!drawSection(s, form, o, &t))
                 return 1;
             bytes += t.bytes;
             budget += t.budget;
+            plain += t.plainBytes;
             const bool tooBig = t.bytes > t.budget;
             over = over || tooBig;
             say(QStringLiteral("section %1%2: %3 of %4 tiles, %5 bytes of %6 allowed (%7 %)%8")
@@ -211,7 +289,9 @@ int generate(const Options &o)
                 .arg(at)
                 .arg(bytes)
                 .arg(budget)
-                .arg(scale == 1 ? kTotalBudget : kTotalBudget2x));
+                .arg(form.totalBudget()));
+        if (form.vectors)
+            say(QStringLiteral("(%1 bytes before compression)").arg(plain));
     }
     if (over) {
         complain(QStringLiteral("a section is over its share of the budget"));

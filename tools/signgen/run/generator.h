@@ -1,8 +1,8 @@
 #pragma once
 
 // The run: draws the rows of the chosen sections, writes one JPEG per tile
-// and a contact sheet per section, and holds each section to its share of
-// the byte budget.
+// at 1x and at 2x and one SVG, and a contact sheet of each, and holds each
+// section to its share of each form's byte budget.
 
 #include <QString>
 

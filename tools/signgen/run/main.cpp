@@ -1,9 +1,9 @@
 // signgen: draws the sign pictures and the window's own pictures.
 //   signgen [--assets DIR] [--sheets DIR] [--section N]... [--no-icons]
-// writes DIR/signs/NNN.jpg and its twin at twice the size, NNN@2x.jpg, for
-// the tiles of the chosen sections (all by default); DIR/icons/ and
-// DIR/about.jpg with their twins; and contact sheets of each section, at 1x
-// and at 2x, into the sheets dir.
+// writes DIR/signs/NNN.jpg and its twin at twice the size, NNN@2x.jpg, and
+// the vectors DIR/vectors/NNN.svgz, for the tiles of the chosen sections (all
+// by default); DIR/icons/ and DIR/about.jpg with their twins; and contact
+// sheets of each section, at 1x, at 2x and as vectors, into the sheets dir.
 
 #include "run/generator.h"
 
@@ -36,7 +36,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Draws the sign pictures, the icons and the about box's pictures, each with its "
-                       "twin at twice the size, and the sections' contact sheets."));
+                       "twin at twice the size, the sign pictures as vectors, and the sections' contact "
+                       "sheets."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     const QCommandLineOption assets(
