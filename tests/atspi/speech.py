@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from atspi import application, find, run, states, wait_for
+from atspi import application, find, run as run_test, states, wait_for
 from screenreader import ScreenReader
 
 WINDOW = "Ладевир РФ 2006"
@@ -145,4 +145,4 @@ def main():
 
 
 if __name__ == "__main__":
-    run(main)
+    run_test(main)
