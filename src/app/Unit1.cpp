@@ -3,6 +3,7 @@
 #include "app/buildsettings.h"
 #include "app/largeview.h"
 #include "app/trainerdialog.h"
+#include "catalogue/appearance.h"
 #include "catalogue/boards.h"
 #include "catalogue/search.h"
 #include "forms/announcer.h"
@@ -89,6 +90,13 @@ std::span<const std::byte> signPicture(int tile, int scale)
                                     .arg(entry->section)
                                     .arg(tile, 3, 10, QLatin1Char('0'))
                                     .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
+}
+
+std::span<const std::byte> signVector(int tile)
+{
+    if (!catalogue::entryOf(tile))
+        return {};
+    return forms::resourceBytes(QStringLiteral(":/vectors/%1.svgz").arg(tile, 3, 10, QLatin1Char('0')));
 }
 
 struct TForm1::MenuItem {
@@ -196,6 +204,8 @@ void TForm1::createBoard(const catalogue::Section &section, QWidget *page)
         tile->setAccessibleName([n = place.tile] {
             return QString::fromStdString(catalogue::captionLine(*catalogue::entryOf(n)->figure));
         });
+        // What its picture shows, for those who cannot see it.
+        tile->setAccessibleDescription([n = place.tile] { return fromUtf8(catalogue::appearanceOf(n)); });
     }
     // A click names the tile by its place in the order they went on.
     connect(board, &forms::Board::tileClicked, this,

@@ -23,6 +23,8 @@ class Shell;
 // The tile's JPEG (its twin at twice the size at scale 2), where it lies in
 // the executable; empty if it is missing.
 std::span<const std::byte> signPicture(int tile, int scale = 1);
+// The tile's vector picture (gzip-compressed SVG); empty if it is missing.
+std::span<const std::byte> signVector(int tile);
 
 // The catalogue's main window: eight section pages, each with its board and
 // description box, under the main menu.

@@ -1,7 +1,9 @@
 #include "app/largeview.h"
 
 #include "app/Unit1.h"
+#include "catalogue/appearance.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/meanings.h"
 #include "catalogue/trainer.h"
 #include "forms/form.h"
 #include "forms/pictureview.h"
@@ -56,7 +58,8 @@ QLabel *wrapped(QWidget *parent, const char *name)
 
 LargeView::LargeView(QWidget *owner)
     : QDialog(owner), m_picture(new forms::PictureView(kPictureRoom, 4, this)),
-      m_caption(wrapped(this, "Caption")), m_lines(wrapped(this, "Lines")), m_place(new QLabel(this)),
+      m_caption(wrapped(this, "Caption")), m_lines(wrapped(this, "Lines")),
+      m_meaning(wrapped(this, "Meaning")), m_looks(wrapped(this, "Looks")), m_place(new QLabel(this)),
       m_lookAlikes(new QHBoxLayout), m_lookAlikesTitle(new QLabel(QStringLiteral("Похожие знаки:"), this)),
       m_previous(new QPushButton(QStringLiteral("← Предыдущий"), this)),
       m_next(new QPushButton(QStringLiteral("Следующий →"), this))
@@ -75,6 +78,9 @@ LargeView::LargeView(QWidget *owner)
     auto *text = new QVBoxLayout;
     text->addWidget(m_caption);
     text->addWidget(m_lines);
+    text->addWidget(m_meaning);
+    text->addSpacing(8);
+    text->addWidget(m_looks);
     text->addSpacing(12);
     text->addWidget(m_lookAlikesTitle);
     text->addLayout(m_lookAlikes);
@@ -139,7 +145,7 @@ void LargeView::showSign(int tile)
     if (!text)
         return;
     m_tile = tile;
-    m_picture->setPicture(pictureOf(tile));
+    m_picture->setPicture(pictureOf(tile), signVector(tile));
     m_picture->setAccessibleName(fromUtf8(text->lines.front()));
     m_caption->setText(fromUtf8(text->lines.front()));
     QStringList lines;
@@ -147,6 +153,12 @@ void LargeView::showSign(int tile)
         lines << fromUtf8(text->lines[i]);
     m_lines->setText(lines.join(QLatin1Char('\n')));
     m_lines->setVisible(!lines.isEmpty());
+    // Where the box says no more than the name, what the sign means.
+    const catalogue::Figure &figure = *catalogue::entryOf(tile)->figure;
+    m_meaning->setText(fromUtf8(catalogue::meaningOf(figure.number)));
+    m_meaning->setVisible(!m_meaning->text().isEmpty());
+    m_looks->setText(QStringLiteral("Как выглядит: ") + fromUtf8(catalogue::appearanceOf(tile)));
+    m_picture->setAccessibleDescription(fromUtf8(catalogue::appearanceOf(tile)));
     const std::vector<int> tiles = sectionTiles(tile);
     const auto at = std::find(tiles.begin(), tiles.end(), tile) - tiles.begin() + 1;
     m_place->setText(QStringLiteral("%1 из %2: %3")

@@ -33,7 +33,7 @@ private:
 
     int m_tile = 0;
     forms::PictureView *m_picture;
-    QLabel *m_caption, *m_lines, *m_place;
+    QLabel *m_caption, *m_lines, *m_meaning, *m_looks, *m_place;
     QHBoxLayout *m_lookAlikes;
     QLabel *m_lookAlikesTitle;
     QPushButton *m_previous, *m_next;

@@ -1,7 +1,9 @@
 #include "app/trainerdialog.h"
 
 #include "app/Unit1.h"
+#include "catalogue/appearance.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/meanings.h"
 #include "forms/announcer.h"
 #include "forms/choices.h"
 #include "forms/form.h"
@@ -68,6 +70,12 @@ QString boxText(int tile)
         for (const std::string &line : t->lines)
             lines << QString::fromStdString(line);
     return lines.join(QLatin1Char('\n'));
+}
+
+// What a sign means, for one whose box gives no more than its name.
+QString meaningOf(int label)
+{
+    return fromUtf8(catalogue::meaningOf(catalogue::labelOf(label)->figure->number));
 }
 
 QString minutesAndSeconds(catalogue::Time t)
@@ -268,7 +276,14 @@ QWidget *TrainerDialog::makeQuestionPage()
     m_signText->setTextFormat(Qt::PlainText);
     m_signText->setWordWrap(true);
     m_signText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(m_signText, 1);
+    layout->addWidget(m_signText);
+    // For a sign whose box says no more than its name: what it means.
+    m_meaning = new QLabel(page);
+    m_meaning->setObjectName(QStringLiteral("Meaning"));
+    m_meaning->setTextFormat(Qt::PlainText);
+    m_meaning->setWordWrap(true);
+    m_meaning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_meaning, 1);
 
     m_next = button("Далее", page);
     m_next->setObjectName(QStringLiteral("Next"));
@@ -407,18 +422,24 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
     m_prompt->setText(text(byPicture ? "Как называется этот знак?" : "Какой знак называется так?"));
     m_picture->setVisible(byPicture);
     m_name->setVisible(!byPicture);
-    if (byPicture)
-        m_picture->setPicture(pictureOf(q.tile));
-    else
+    if (byPicture) {
+        m_picture->setPicture(pictureOf(q.tile), signVector(q.tile));
+        // What it shows, never what it is called.
+        m_picture->setAccessibleDescription(fromUtf8(catalogue::appearanceOf(q.tile)));
+    } else {
         m_name->setText(titleOf(q.figure));
+    }
 
     std::vector<forms::ChoiceGroup::Choice> choices;
     for (std::size_t i = 0; i < q.options.size(); ++i) {
         const catalogue::Option &o = q.options[i];
-        if (byPicture)
+        if (byPicture) {
             choices.push_back({titleOf(o.figure), forms::Picture(), QString()});
-        else
-            choices.push_back({{}, pictureOf(o.tile), QStringLiteral("Рисунок %1").arg(i + 1)});
+        } else {
+            // Named by what they show, as a screen reader's user tells them apart.
+            choices.push_back(
+                {{}, pictureOf(o.tile), fromUtf8(catalogue::appearanceOf(o.tile)), signVector(o.tile)});
+        }
     }
     m_choices->setAccessibleName(m_prompt->text() +
                                  (byPicture ? QString() : QLatin1Char(' ') + m_name->text()));
@@ -426,6 +447,7 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
     m_mark->clear();
     m_verdict->clear();
     m_signText->clear();
+    m_meaning->clear();
     m_next->setEnabled(false);
     m_choices->button(0)->setFocus(Qt::OtherFocusReason);
 }
@@ -441,11 +463,13 @@ void TrainerDialog::judge(const catalogue::Question &q, int chosen, bool right,
     m_mark->setPixmap(forms::answerMark(right, 24, devicePixelRatioF()));
     m_verdict->setText(right ? text("Верно") : text("Неверно"));
     m_signText->setText(boxText(q.tile));
+    m_meaning->setText(meaningOf(q.figure));
     m_next->setEnabled(true);
     m_next->setAccessibleDescription(
         m_verdict->text() + QStringLiteral(". ") +
         (right ? QString() : text("Верный ответ: ") + titleOf(q.figure) + QStringLiteral(". ")) +
-        m_signText->text());
+        m_signText->text() +
+        (m_meaning->text().isEmpty() ? QString() : QLatin1Char('\n') + m_meaning->text()));
     m_next->setFocus(Qt::OtherFocusReason);
     // Said at once, as every announcement is; «Далее» keeps it for a user who comes back to it.
     forms::announce(this, m_next->accessibleDescription());

@@ -90,7 +90,7 @@ private:
     forms::PictureView *m_picture;
     QLabel *m_name;
     forms::ChoiceGroup *m_choices;
-    QLabel *m_mark, *m_verdict, *m_signText;
+    QLabel *m_mark, *m_verdict, *m_signText, *m_meaning;
     QPushButton *m_next;
     QTimer *m_ticker;
     // The result.

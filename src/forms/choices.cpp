@@ -1,6 +1,7 @@
 #include "forms/choices.h"
 
 #include "forms/keys.h"
+#include "forms/pictureview.h"
 
 #include <QAccessibleWidget>
 #include <QGridLayout>
@@ -86,7 +87,7 @@ QRect ChoiceButton::pictureRect() const
     if (designed.isEmpty())
         return {};
     const QRect room = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    const qreal most = m_picture.hasTwin() ? 2 : 1;
+    const qreal most = !m_vector.empty() ? 4 : m_picture.hasTwin() ? 2 : 1;
     const qreal fit =
         std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
     const QSize shown = (QSizeF(designed) * std::min(most, fit)).toSize();
@@ -114,7 +115,15 @@ void ChoiceButton::paintEvent(QPaintEvent *)
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (const QRect place = pictureRect(); !place.isEmpty()) {
         painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, digit);
-        if (const QImage &bitmap = m_picture.bitmap(2); !bitmap.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
+        if (!m_vector.empty() && m_drawn.size() != pixels) {
+            m_drawn = drawVector(m_vector, pixels);
+            m_drawn.setDevicePixelRatio(ratio);
+        }
+        if (!m_drawn.isNull() && m_drawn.size() == pixels) {
+            painter.drawImage(place.topLeft(), m_drawn);
+        } else if (const QImage &bitmap = m_picture.bitmap(2); !bitmap.isNull()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(place, bitmap);
         }
@@ -195,6 +204,8 @@ void ChoiceGroup::setChoices(std::span<const Choice> choices, int columns, QSize
         button->setFixedSize(buttonSize);
         button->setText(choices[i].text);
         button->m_picture = choices[i].picture;
+        button->m_vector = choices[i].vector;
+        button->m_drawn = QImage();
         button->m_mark = ChoiceButton::Mark::None;
         button->setAccessibleName(choices[i].accessibleName.isEmpty() ? choices[i].text
                                                                       : choices[i].accessibleName);

@@ -3,6 +3,7 @@
 #include "forms/picture.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QWidget>
 
 #include <span>
@@ -42,6 +43,8 @@ private:
     ChoiceGroup *m_group;
     int m_index;
     Picture m_picture;
+    std::span<const std::byte> m_vector;
+    QImage m_drawn; // the vector form as last drawn
     Mark m_mark = Mark::None;
 };
 
@@ -59,6 +62,8 @@ public:
         QString text;    // shown when there is no picture
         Picture picture; // shown up to twice its designed size, to fit its button
         QString accessibleName;
+        std::span<const std::byte> vector =
+            {}; // its vector form, drawn in place of the picture (see drawVector)
     };
 
     explicit ChoiceGroup(QWidget *parent = nullptr);

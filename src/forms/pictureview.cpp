@@ -1,7 +1,9 @@
 #include "forms/pictureview.h"
 
 #include <QAccessibleWidget>
+#include <QBuffer>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -78,10 +80,32 @@ PictureView::PictureView(QSize size, qreal zoom, QWidget *parent) : QWidget(pare
     setFixedSize(size);
 }
 
-void PictureView::setPicture(Picture picture)
+QImage drawVector(std::span<const std::byte> svgz, QSize pixels)
+{
+    if (svgz.empty() || pixels.isEmpty())
+        return {};
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(svgz.data()), qsizetype(svgz.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "svgz");
+    reader.setScaledSize(pixels);
+    return reader.read();
+}
+
+void PictureView::setPicture(Picture picture, std::span<const std::byte> vector)
 {
     m_picture = std::move(picture);
+    m_vector = vector;
+    m_vectorWorks.reset();
+    m_drawn = QImage();
     update();
+}
+
+bool PictureView::hasVector() const
+{
+    // Once drawn, known; until then, a vector form is taken to be drawable.
+    return !m_vector.empty() && m_vectorWorks.value_or(true);
 }
 
 QRect PictureView::pictureRect() const
@@ -89,7 +113,7 @@ QRect PictureView::pictureRect() const
     const QSize designed = m_picture.size();
     if (designed.isEmpty())
         return {};
-    const qreal most = m_picture.hasTwin() ? 2 : 1;
+    const qreal most = hasVector() ? m_zoom : m_picture.hasTwin() ? 2 : 1;
     const qreal fit = std::min(qreal(width()) / designed.width(), qreal(height()) / designed.height());
     const QSize shown = (QSizeF(designed) * std::min({m_zoom, most, fit})).toSize();
     return {QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
@@ -98,13 +122,31 @@ QRect PictureView::pictureRect() const
 void PictureView::paintEvent(QPaintEvent *)
 {
     const QRect place = pictureRect();
+    m_drewVector = false;
     if (place.isEmpty())
         return;
+    QPainter painter(this);
+    if (hasVector()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
+        if (m_drawn.size() != pixels) {
+            m_drawn = drawVector(m_vector, pixels);
+            m_drawn.setDevicePixelRatio(ratio);
+        }
+        m_vectorWorks = !m_drawn.isNull();
+        if (!m_drawn.isNull()) {
+            painter.drawImage(place.topLeft(), m_drawn);
+            m_drewVector = true;
+            return;
+        }
+        // Without it, the bitmap's limits hold: placed again, at most twice.
+        update();
+        return;
+    }
     // The twin, whatever the screen: it has the pixels an enlarged picture needs.
     const QImage &bitmap = m_picture.bitmap(2);
     if (bitmap.isNull())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(place, bitmap);
 }

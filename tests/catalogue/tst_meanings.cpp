@@ -49,7 +49,8 @@ private slots:
                 explained[s.number] += has ? 1 : 0;
             }
         }
-        const std::map<int, int> expected{{1, 14}, {2, 3}, {3, 10}, {4, 12}, {5, 45}, {6, 12}, {7, 13}, {8, 0}};
+        const std::map<int, int> expected{{1, 14}, {2, 3},  {3, 10}, {4, 12},
+                                          {5, 45}, {6, 12}, {7, 13}, {8, 0}};
         QCOMPARE(explained, expected);
     }
 
@@ -87,7 +88,8 @@ private slots:
 
             qsizetype cyrillic = 0;
             for (QChar c : text) {
-                QVERIFY2(!(c.isLetter() && c.script() != QChar::Script_Cyrillic), qPrintable(number + ": " + text));
+                QVERIFY2(!(c.isLetter() && c.script() != QChar::Script_Cyrillic),
+                         qPrintable(number + ": " + text));
                 cyrillic += c.script() == QChar::Script_Cyrillic ? 1 : 0;
             }
             QVERIFY2(cyrillic * 2 > text.size(), qPrintable(number));

@@ -262,8 +262,8 @@ class Round:
             check(q.picture.name == PICTURE_NAME, f"question {number}: the picture is named {q.picture.name!r}")
             self.shots.take(self.window, "picture")
         else:
-            check(names == [f"Рисунок {i}" for i in range(1, 5)],
-                  f"question {number}: a name question's pictures are named {names}")
+            check(len(set(names)) == 4 and not any(q.choices.name.split("так? ", 1)[-1] in n for n in names),
+                  f"question {number}: a name question's pictures are not named by what they show: {names}")
             self.shots.take(self.window, "name")
         asked_name = q.choices.name
         option = self.choose(q, by_picture, names)
