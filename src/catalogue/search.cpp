@@ -2,6 +2,7 @@
 
 #include "catalogue/appearance.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/meanings.h"
 
 #include <algorithm>
 #include <array>
@@ -243,7 +244,8 @@ Query parse(std::string_view text)
 struct FoldedFigure {
     const Figure *figure;
     FoldedText title;
-    FoldedText lines; // each after a line break, which no word crosses
+    FoldedText lines;   // each after a line break, which no word crosses
+    FoldedText meaning; // what a sign whose box says no more than its name means
 };
 
 // Every word of the pictures' sentences, sorted, with the figure and the
@@ -350,8 +352,9 @@ const FoldedCatalogue &foldedCatalogue()
                 for (int tile : figure.tiles)
                     if (tile)
                         all.looks.addSentence(std::uint16_t(all.figures.size()), appearanceOf(tile));
-                all.figures.push_back(
-                    {&figure, FoldedText(foldForSearch(figure.title)), FoldedText(std::move(lines))});
+                all.figures.push_back({&figure, FoldedText(foldForSearch(figure.title)),
+                                       FoldedText(std::move(lines)),
+                                       FoldedText(foldForSearch(meaningOf(figure.number)))});
             }
         }
         all.looks.sort();
@@ -368,6 +371,7 @@ enum Rank {
     kInTitle,
     kInLines,
     kInAppearance,
+    kInMeaning,
     kRankCount,
     kNotFound = kRankCount
 };
@@ -381,21 +385,25 @@ Rank rankOf(const FoldedFigure &f, const Query &query, bool byLooks)
             return kNotFound;
         named = named || f.figure->number == number;
     }
-    bool inTitle = true, inText = true;
+    bool inTitle = true, inText = true, inLines = true;
     for (std::string_view word : query.words) {
         const bool here = f.title.contains(word);
-        if (!here && !f.lines.contains(word)) {
+        if (here || f.lines.contains(word)) {
+            inTitle = inTitle && here;
+            continue;
+        }
+        inLines = false;
+        if (!f.meaning.contains(word)) {
             inText = false;
             break;
         }
-        inTitle = inTitle && here;
     }
     if (!inText && !byLooks)
         return kNotFound;
     if (!query.numbers.empty())
         return named ? kNamed : kByNumber;
-    if (!inText)
-        return kInAppearance;
+    if (!inLines)
+        return byLooks ? kInAppearance : kInMeaning;
     if (!inTitle)
         return kInLines;
     return f.title.beginsWith(query.words.front()) ? kTitleBegins : kInTitle;

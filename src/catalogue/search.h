@@ -25,8 +25,9 @@ namespace catalogue {
 // figures found by number; those whose title begins with the typed words
 // (its first word starts with the first of them and every typed word starts
 // a word of it); those in whose title every typed word starts a word; then
-// those found through their description lines; last, those found only
-// through what their pictures show (appearanceOf). Catalogue order within
+// those found through their description lines; then those found through
+// what their pictures show (appearanceOf); last, those found through what
+// they mean, for signs whose box has no line (meaningOf). Catalogue order within
 // each. An empty query finds nothing.
 //
 // A figure is found through its pictures when every typed word is in one

@@ -79,17 +79,17 @@ private slots:
             << "стоян" << QStringList{"3.28",  "3.29",  "3.30",  "7.7",   "5.14",  "5.15",  "7.6.1",
                                       "7.6.2", "7.6.3", "7.6.4", "7.6.5", "7.6.6", "7.6.7", "7.6.8",
                                       "7.6.9", "7.9",   "8.1",   "8.4",   "3.27",  "7.2.5", "7.2.6"}
-            << 21 << QStringList{"7.1.1", "7.1.2", "7.1.3", "7.1.4", "5.28"};
+            << 25 << QStringList{"7.1.1", "7.1.2", "7.1.3", "7.1.4", "5.28"};
         QTest::newRow("the longer word itself")
-            << "расстоян" << QStringList{"7.1.1", "7.1.2", "7.1.3", "7.1.4", "5.28"} << 5 << QStringList{};
+            << "расстоян" << QStringList{"7.1.1", "7.1.2", "7.1.3", "7.1.4", "5.28"} << 8 << QStringList{};
         QTest::newRow("part of a word") << "переправ" << QStringList{"1.9"} << 1 << QStringList{};
         QTest::newRow("word after a hyphen")
             << "транспортное происш" << QStringList{"3.26"} << 1 << QStringList{};
         QTest::newRow("word only in a description") << "паромная" << QStringList{"1.9"} << 1 << QStringList{};
         QTest::newRow("description in mixed case") << "ПаРоМнАя" << QStringList{"1.9"} << 1 << QStringList{};
         QTest::newRow("Latin letters") << "ii групп" << QStringList{"3.2", "3.28"} << -1 << QStringList{};
-        QTest::newRow("ё for е") << "подъём" << QStringList{"1.14", "5.8.5"} << 2 << QStringList{};
-        QTest::newRow("Ё for Е") << "ПОДЪЁМ" << QStringList{"1.14", "5.8.5"} << 2 << QStringList{};
+        QTest::newRow("ё for е") << "подъём" << QStringList{"1.14", "5.8.5"} << 4 << QStringList{};
+        QTest::newRow("Ё for Е") << "ПОДЪЁМ" << QStringList{"1.14", "5.8.5"} << 4 << QStringList{};
         QTest::newRow("two words") << "обгон грузовым" << QStringList{"3.22", "3.23"} << 2 << QStringList{};
         QTest::newRow("two words, either order")
             << "грузовым обгон" << QStringList{"3.22", "3.23"} << 2 << QStringList{};
@@ -111,7 +111,7 @@ private slots:
 
         // Last, what the pictures show, a word in any of its forms, all words in one clause.
         QTest::newRow("the word on a sign, after a title")
-            << "стоп" << QStringList{"5.34", "2.5", "7.1.2"} << 3 << QStringList{};
+            << "стоп" << QStringList{"5.34", "2.5", "7.1.2"} << 5 << QStringList{};
         QTest::newRow("the word as drawn") << "STOP" << QStringList{"2.5", "7.1.2"} << 2 << QStringList{};
         QTest::newRow("the word in guillemets")
             << "«STOP»" << QStringList{"2.5", "7.1.2"} << 2 << QStringList{};
@@ -127,6 +127,10 @@ private slots:
             << "лестница влево" << QStringList{"5.17", "5.18"} << 2 << QStringList{};
         QTest::newRow("number and colour")
             << "5.2 доска чёрная рамка" << QStringList{"5.25", "5.26"} << 2 << QStringList{};
+
+        // After all, what a sign means where its box says only its name.
+        QTest::newRow("what a sign means")
+            << "автомагистрал разворач" << QStringList{"5.2"} << -1 << QStringList{"3.19"};
 
         QTest::newRow("nothing found") << "жираф" << QStringList{} << 0 << QStringList{};
         QTest::newRow("one word of two missing") << "обгон жираф" << QStringList{} << 0 << QStringList{};
@@ -171,7 +175,7 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("inCatalogueOrder");
-        QTest::newRow("every sign with a description") << "." << true;
+        QTest::newRow("every sign: its lines, else what it means") << "." << false;
         QTest::newRow("section 5") << "5" << true;
         QTest::newRow("a letter") << "о" << false;
     }
