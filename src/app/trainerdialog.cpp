@@ -112,6 +112,16 @@ QFont emphasised(QFont font, qreal factor)
     return font;
 }
 
+// One of the dialog's pages, its controls in a column edge to edge.
+std::pair<QWidget *, QVBoxLayout *> newPage(const char *name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return {page, layout};
+}
+
 QPushButton *button(const char *caption, QWidget *parent)
 {
     auto *b = new QPushButton(text(caption), parent);
@@ -158,10 +168,7 @@ TrainerDialog::~TrainerDialog() = default;
 
 QWidget *TrainerDialog::makeChoosePage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("ChoosePage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto [page, layout] = newPage("ChoosePage");
 
     auto *which = new QGroupBox(text("Какие знаки"), page);
     auto *whichLayout = new QGridLayout(which);
@@ -224,10 +231,7 @@ QWidget *TrainerDialog::makeChoosePage()
 
 QWidget *TrainerDialog::makeQuestionPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("QuestionPage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto [page, layout] = newPage("QuestionPage");
 
     auto *header = new QHBoxLayout;
     m_progress = new QLabel(page);
@@ -295,10 +299,7 @@ QWidget *TrainerDialog::makeQuestionPage()
 
 QWidget *TrainerDialog::makeResultPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("ResultPage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto [page, layout] = newPage("ResultPage");
     m_resultTitle = new QLabel(page);
     m_resultScore = new QLabel(page);
     m_resultTime = new QLabel(page);

@@ -35,26 +35,9 @@ class tst_FindSign : public support::WindowTest
     // afterwards, so a fault fails the test instead of hanging it.
     bool withFindOpen(const std::function<void(forms::FindDialog &)> &whileOpen)
     {
-        bool ran = false;
-        // Polled rather than fired once: the press itself may run the event
-        // loop before the dialog exists.
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *dialog = m_window->form()->findChild<forms::FindDialog *>();
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            // As a user would, act once the dialog is up and has the keyboard.
-            ran = QTest::qWaitForWindowActive(dialog) && QApplication::activeModalWidget() == dialog;
-            if (ran)
-                whileOpen(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        poll.start();
-        QTest::keyClick(m_window->form()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
-        return ran;
+        return m_window->withDialogOpen<forms::FindDialog>(
+            Qt::CTRL | Qt::Key_F, [this] { return m_window->form()->findChild<forms::FindDialog *>(); },
+            whileOpen);
     }
 
 private slots:

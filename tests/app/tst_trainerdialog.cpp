@@ -94,24 +94,8 @@ class tst_TrainerDialog : public support::WindowTest
     // once it is up and has the keyboard; closes it afterwards if need be.
     bool withTrainerOpen(const std::function<void(TrainerDialog &)> &whileOpen)
     {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            TrainerDialog *dialog = m_window->form()->trainer();
-            if (!dialog || !dialog->isVisible())
-                return;
-            poll.stop();
-            ran = QTest::qWaitForWindowActive(dialog) && QApplication::activeModalWidget() == dialog;
-            if (ran)
-                whileOpen(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        poll.start();
-        QTest::keyClick(m_window->handle(), Qt::Key_T, Qt::ControlModifier);
-        return QTest::qWaitFor([&] { return ran && !m_window->form()->trainer()->isVisible(); }, 10000) &&
-               ran;
+        return m_window->withDialogOpen<TrainerDialog>(
+            Qt::CTRL | Qt::Key_T, [this] { return m_window->form()->trainer(); }, whileOpen);
     }
 
     // The same for a trainer of the test's own, with its chance and its clock.

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -101,6 +102,35 @@ public:
                 whileOpen();
             about()->hide();
         });
+    }
+
+    // Presses `key` in the main window and runs `whileOpen` in the modal
+    // dialog that `dialog()` finds, once it is up and has the keyboard (it
+    // may open inside the press, or once the press is done); closes it
+    // afterwards, so that a fault fails the test instead of hanging it.
+    // False unless it opened and has closed again.
+    template <typename Dialog>
+    bool withDialogOpen(QKeyCombination key, const std::function<Dialog *()> &dialog,
+                        const std::function<void(Dialog &)> &whileOpen) const
+    {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, form(), [&] {
+            Dialog *open = dialog();
+            if (!open || !open->isVisible())
+                return;
+            poll.stop();
+            // As a user would, act once the dialog is up and has the keyboard.
+            ran = QTest::qWaitForWindowActive(open) && QApplication::activeModalWidget() == open;
+            if (ran)
+                whileOpen(*open);
+            if (open->isVisible())
+                open->reject();
+        });
+        poll.start();
+        QTest::keyClick(handle(), key.key(), key.keyboardModifiers());
+        return QTest::qWaitFor([&] { return ran && !(dialog() && dialog()->isVisible()); }, 10000) && ran;
     }
 
     // A click as the window system delivers it: to whatever lies on top at
