@@ -10,14 +10,16 @@
 //                             page for the first time, then every page again,
 //                             timing each from the switch to its painted frame;
 //                             then the decode counts and the memory
-//   bench_startup --open about|trainer
+//   bench_startup --open about|trainer|large
 //                             after the first frame, runs the command that
-//                             opens the about box or the trainer, and prints
+//                             opens the about box, the trainer or the large
+//                             view (of page 1's first sign), and prints
 //                             "open WHAT <ns>" at its first painted frame: for
 //                             the trainer, its first question, started from
 //                             its choice of round as a user would
 
 #include "app/buildsettings.h"
+#include "app/largeview.h"
 #include "app/startup.h"
 #include "app/trainerdialog.h"
 #include "firstframe.h"
@@ -180,12 +182,20 @@ public:
         QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
         m_poll.start();
-        m_form.findChild<QAction *>(QLatin1String(m_what == "about" ? "N7" : "N10"))->trigger();
+        if (m_what == "large")
+            m_form.showLarge(1);
+        else
+            m_form.findChild<QAction *>(QLatin1String(m_what == "about" ? "N7" : "N10"))->trigger();
     }
 
 private:
     void poll()
     {
+        if (m_what == "large") {
+            m_poll.stop();
+            bench::afterNextPaint(m_form.largeView(), [this] { done(); });
+            return;
+        }
         if (m_what == "about") {
             if (!m_about->isVisible())
                 return;

@@ -96,13 +96,13 @@ measure_pages() {
     done
 }
 
-# Opening a window from its menu command to its first painted frame: the
-# trainer to its first question, and the about box, in turn.
+# Opening a window from its command to its first painted frame: the
+# trainer to its first question, the large view, and the about box, in turn.
 measure_open() {
     local env=$1 what _
     : >"$OUT/open-$env.txt"
     for _ in $(seq "$SAMPLES"); do
-        for what in about trainer; do
+        for what in about trainer large; do
             in_env "$env" "$BUILD/bench/bench_startup" --open "$what" 2>/dev/null |
                 awk '$1 == "open" { print $2, $3 / 1e9 }' >>"$OUT/open-$env.txt"
         done
@@ -330,9 +330,12 @@ table_pages() {
 }
 
 table_open() {
-    local env=$1 about trainer
+    local env=$1 about trainer large
     about=$(awk '$1 == "about" { print $2 }' "$OUT/open-$env.txt" | median)
     trainer=$(awk '$1 == "trainer" { print $2 }' "$OUT/open-$env.txt" | median)
+    large=$(awk '$1 == "large" { print $2 }' "$OUT/open-$env.txt" | median)
+    row "opening the large view (a double-click) to its first frame, $env" "$(ms "$large")" \
+        "opening the about box (F6) to its first frame" "$(ms "$about")" "$(ratio "$large" "$about")" "–"
     row "opening the trainer (Ctrl+T, «Начать») to its first painted question, $env" "$(ms "$trainer")" \
         "opening the about box (F6) to its first frame" "$(ms "$about")" "$(ratio "$trainer" "$about")" \
         "< 2 ×: $(verdict "$(awk -v a="$trainer" -v b="$about" 'BEGIN { if (a != "" && b > 0) print a / b }')" "<" 2)"
