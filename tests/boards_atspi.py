@@ -147,6 +147,13 @@ def run(proc, screenshot):
     tiles = [n for n in nodes if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name().startswith("(Рис. ")]
     if len(tiles) != 250:
         fail(f"{len(tiles)} tiles in the tree, not 250")
+    # Each tells what its picture shows, not its caption again, then its place.
+    for n in tiles:
+        description = n.get_description()
+        looks = description.rsplit(". ", 1)[0]
+        if not looks or looks == description or n.get_name().split(") ", 1)[1] in looks:
+            fail(f"{n.get_name()!r} is described as {description!r}")
+    print(f"tile: description {tiles[0].get_description()!r}")
     labels = [n for n in nodes if n.get_role() == Atspi.Role.LABEL and n.get_name().startswith("Рис")]
     if len(labels) != 236:
         fail(f"{len(labels)} figure labels in the tree, not 236")

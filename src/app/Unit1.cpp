@@ -136,6 +136,12 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(LADEVIR_PRODUCT_NAME));
     setWindowIcon(forms::iconWithTwin(QStringLiteral(":/icons/car32.png")));
+    // The keys that act from anywhere, for a screen reader's help on the window.
+    setWhatsThis(
+        QStringLiteral("Клавиши: Esc — выход; F1 — справка; Home — домашняя страница; Ins — написать "
+                       "автору; F6 — о программе; Ctrl+F — найти знак; Ctrl+T — проверить себя; "
+                       "Ctrl+Tab — следующий раздел; на доске стрелки выбирают знак, Enter показывает "
+                       "его, Ctrl+Enter — крупно."));
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     createMenu();
     setMenuBar(MainMenu1);
@@ -296,6 +302,15 @@ void TForm1::N7Click()
 
 void TForm1::N9Click()
 {
+    // Once the command has returned: whoever asked (a key, a menu, an
+    // accessibility client) is not kept waiting until the dialog closes.
+    QTimer::singleShot(0, this, &TForm1::runFind);
+}
+
+void TForm1::runFind()
+{
+    if (findChild<forms::FindDialog *>())
+        return;
     forms::FindDialog dialog(QString::fromUtf8(kFindTitle), QString::fromUtf8(kFindPrompt), signsFound, this);
     if (const std::optional<int> tile = dialog.choose())
         showInCatalogue(*tile);

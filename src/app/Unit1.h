@@ -63,6 +63,7 @@ private:
     void N7Click();
     void N9Click();
     void N10Click();
+    void runFind();
     void runTrainer();
 
     void createPages();

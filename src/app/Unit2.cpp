@@ -93,6 +93,15 @@ TForm2::TForm2(QWidget *owner)
     }
 
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    // What a screen reader says as the box opens, with OK, which has the
+    // keyboard: every line of it, as for a message box.
+    QStringList lines;
+    for (const LabelDef &def : kLabels)
+        lines << QString::fromUtf8(def.text);
+    setAccessibleDescription(lines.join(QStringLiteral(". ")));
+    BitBtn1->setAccessibleDescription(accessibleDescription());
+    // The box's default button, as a screen reader is told.
+    BitBtn1->setDefault(true);
     BitBtn1->setGeometry(kButtonPlace);
     BitBtn1->setIcon(okGlyph());
     BitBtn1->setIconSize(QSize(kGlyphSize, kGlyphSize));

@@ -126,6 +126,14 @@ def run(reader, program):
         step(reader, "nothing found", lambda s: has(s, "Ничего не найдено"), lambda: typed("щщ"))
         step(reader, "Enter with nothing found", lambda s: has(s, "Ничего не найдено"), lambda: keys("Return"))
         keys("Escape")
+
+        # F6: the about box, every line of it, and OK, its default button.
+        about = ["Ладевир", "Российской Федерации", "Автор: ", "Версия: 2.0", "Выпуск: Февраль 2006 года"]
+        said = step(reader, "the about box and all its lines", lambda s: has(s, "О программе", *about),
+                    lambda: keys("F6"))
+        button = wait_for("the about box's OK", lambda: find(app, "push button", "OK"), 30)
+        check(pyatspi.STATE_IS_DEFAULT in states(button), "OK is the about box's default button", said)
+        keys("Return")
     finally:
         proc.terminate()
         try:
