@@ -442,11 +442,14 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
                 {{}, pictureOf(o.tile), fromUtf8(catalogue::appearanceOf(o.tile)), signVector(o.tile)});
         }
     }
-    m_choices->setAccessibleName(m_prompt->text() +
-                                 (byPicture ? QString() : QLatin1Char(' ') + m_name->text()));
+    // Heard as the keyboard comes to the options: the question, and the sign
+    // by what it shows (never by its name) or the name asked for.
+    m_choices->setAccessibleName(m_prompt->text() + QLatin1Char(' ') +
+                                 (byPicture ? fromUtf8(catalogue::appearanceOf(q.tile)) : m_name->text()));
     m_choices->setChoices(choices, byPicture ? 1 : 2, byPicture ? kNameButton : kPictureButton);
     m_mark->clear();
     m_verdict->clear();
+    m_verdict->setAccessibleDescription(QString());
     m_signText->clear();
     m_meaning->clear();
     m_next->setEnabled(false);
@@ -466,14 +469,14 @@ void TrainerDialog::judge(const catalogue::Question &q, int chosen, bool right,
     m_signText->setText(boxText(q.tile));
     m_meaning->setText(meaningOf(q.figure));
     m_next->setEnabled(true);
-    m_next->setAccessibleDescription(
+    m_verdict->setAccessibleDescription(
         m_verdict->text() + QStringLiteral(". ") +
         (right ? QString() : text("Верный ответ: ") + titleOf(q.figure) + QStringLiteral(". ")) +
         m_signText->text() +
         (m_meaning->text().isEmpty() ? QString() : QLatin1Char('\n') + m_meaning->text()));
     m_next->setFocus(Qt::OtherFocusReason);
-    // Said at once, as every announcement is; «Далее» keeps it for a user who comes back to it.
-    forms::announce(this, m_next->accessibleDescription());
+    // Said at once, after «Далее» as it takes the keyboard.
+    forms::announce(this, m_verdict->accessibleDescription());
 }
 
 void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)

@@ -21,6 +21,11 @@ bool HeldKeys::isNewPress(const QKeyEvent &press)
     if (m_lastPress && m_lastPress->key == key && m_lastPress->time == time &&
         m_lastPress->flagged == press.isAutoRepeat() && m_down.contains(key))
         return m_lastPress->isNew;
+    // With a screen reader listening, Qt holds each press back until the
+    // reader has seen it, then posts a copy that has lost its time: the
+    // copy is the press judged already.
+    if (time == 0 && m_lastPress && m_lastPress->key == key && m_lastPress->flagged == press.isAutoRepeat())
+        return m_lastPress->isNew;
     // No one lets a key up and presses it again within the same
     // millisecond; X's repeats do.
     const bool pressedAsReleased = m_lastRelease && m_lastRelease->key == key && m_lastRelease->time == time;

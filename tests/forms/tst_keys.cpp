@@ -221,6 +221,38 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    // With a screen reader listening, the press goes to it first and the
+    // button gets a copy without a time; it is the same press, and clicks.
+    void aScreenReadersCopyIsThePress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void aScreenReadersCopyIsThePress()
+    {
+        QFETCH(int, key);
+        forms::trackHeldKeys();
+        QDialog dialog;
+        auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+        QObject reader; // where the original goes: the tracker sees it, the button does not
+        dialog.show();
+        button->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        const auto send = [&](QObject *to, QEvent::Type type, quint64 time) {
+            QKeyEvent event(type, key, Qt::NoModifier, 65, 0, 0, QString(), false);
+            event.setTimestamp(time);
+            QApplication::sendEvent(to, &event);
+        };
+        send(&reader, QEvent::KeyPress, 1000);
+        send(button, QEvent::KeyPress, 0);
+        send(&reader, QEvent::KeyRelease, 1080);
+        send(button, QEvent::KeyRelease, 0);
+        QCOMPARE(clicks, 1);
+    }
+
     // Whoever handles a press on its way (the control, then its parent)
     // hears the same of it: new, or held.
     void aPressIsJudgedOnceOnItsWay()

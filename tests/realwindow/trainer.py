@@ -197,9 +197,15 @@ def question_shown(page, number):
     return None
 
 
+def verdict_of(q):
+    """The whole verdict, as announced: the verdict label's description."""
+    label = q.labels.get("Верно") or q.labels.get("Неверно")
+    return label.description if label is not None else ""
+
+
 def verdict_shown(page):
     q = QuestionPage(page)
-    if q.next_on() and focused(q.next) and q.next.description.startswith(("Верно.", "Неверно.")):
+    if q.next_on() and focused(q.next) and verdict_of(q).startswith(("Верно.", "Неверно.")):
         return q
     return None
 
@@ -272,11 +278,11 @@ class Round:
 
         v = wait_for(f"question {number}: the verdict after {how}", lambda: verdict_shown(self.page), 20)
         seen = time.monotonic()
-        description = v.next.description
+        description = verdict_of(v)
         right = description.startswith("Верно.")
         self.verdicts[right] += 1
         check(("Верно" if right else "Неверно") in v.labels,
-              f"question {number}: no label says the verdict of «Далее»: {description!r}")
+              f"question {number}: no label says the verdict: {description!r}")
         if right:
             if by_picture:
                 title = names[option]
@@ -297,6 +303,8 @@ class Round:
                       f"or is the one chosen, {names[option]!r}")
         if by_picture:
             check(title not in v.picture.name, f"question {number}: the picture's name {v.picture.name!r} "
+                  f"gives away the answer {title!r}")
+            check(title not in asked_name, f"question {number}: the options' group {asked_name!r} "
                   f"gives away the answer {title!r}")
         else:
             check(asked_name.endswith(title), f"question {number}: asked {asked_name!r}, answered {title!r}")
