@@ -99,6 +99,11 @@ std::span<const std::byte> signVector(int tile)
     return forms::resourceBytes(QStringLiteral(":/vectors/%1.svgz").arg(tile, 3, 10, QLatin1Char('0')));
 }
 
+forms::Picture signPictureOf(int tile)
+{
+    return forms::Picture([tile](int scale) { return signPicture(tile, scale); });
+}
+
 struct TForm1::MenuItem {
     const char *name;
     const char *caption;

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "forms/form.h"
 #include "forms/imagelist.h"
+#include "forms/picture.h"
 
 #include <array>
 #include <cstddef>
@@ -25,6 +26,8 @@ class Shell;
 std::span<const std::byte> signPicture(int tile, int scale = 1);
 // The tile's vector picture (gzip-compressed SVG); empty if it is missing.
 std::span<const std::byte> signVector(int tile);
+// The tile's picture, its bytes looked up when it is first needed.
+forms::Picture signPictureOf(int tile);
 
 // The catalogue's main window: eight section pages, each with its board and
 // description box, under the main menu.

@@ -24,11 +24,6 @@ constexpr int kTextWidth = 340;
 constexpr QSize kLookAlikeIcon{56, 48};
 constexpr int kLookAlikes = 3;
 
-forms::Picture pictureOf(int tile)
-{
-    return forms::Picture([tile](int scale) { return signPicture(tile, scale); });
-}
-
 // The tiles of the tile's section, in order.
 std::vector<int> sectionTiles(int tile)
 {
@@ -145,7 +140,7 @@ void LargeView::showSign(int tile)
     if (!text)
         return;
     m_tile = tile;
-    m_picture->setPicture(pictureOf(tile), signVector(tile));
+    m_picture->setPicture(signPictureOf(tile), signVector(tile));
     m_picture->setAccessibleName(fromUtf8(text->lines.front()));
     m_caption->setText(fromUtf8(text->lines.front()));
     QStringList lines;
@@ -187,7 +182,7 @@ void LargeView::showLookAlikes()
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("LookAlike%1").arg(m_lookAlikes->count() + 1));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(forms::pictureIcon(pictureOf(tile)));
+        button->setIcon(forms::pictureIcon(signPictureOf(tile)));
         button->setIconSize(kLookAlikeIcon);
         button->setText(fromUtf8(figure.number));
         button->setToolTip(QString::fromStdString(catalogue::captionLine(figure)));

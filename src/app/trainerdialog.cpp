@@ -56,12 +56,6 @@ QString titleOf(int label)
     return fromUtf8(catalogue::labelOf(label)->figure->title);
 }
 
-// The sign's picture, decoded when first drawn.
-forms::Picture pictureOf(int tile)
-{
-    return forms::Picture([tile](int scale) { return signPicture(tile, scale); });
-}
-
 // What the tile's description box says of it, line by line.
 QString boxText(int tile)
 {
@@ -424,7 +418,7 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
     m_picture->setVisible(byPicture);
     m_name->setVisible(!byPicture);
     if (byPicture) {
-        m_picture->setPicture(pictureOf(q.tile), signVector(q.tile));
+        m_picture->setPicture(signPictureOf(q.tile), signVector(q.tile));
         // What it shows, never what it is called.
         m_picture->setAccessibleDescription(fromUtf8(catalogue::appearanceOf(q.tile)));
     } else {
@@ -439,7 +433,7 @@ void TrainerDialog::ask(const catalogue::Question &q, const catalogue::Progress 
         } else {
             // Named by what they show, as a screen reader's user tells them apart.
             choices.push_back(
-                {{}, pictureOf(o.tile), fromUtf8(catalogue::appearanceOf(o.tile)), signVector(o.tile)});
+                {{}, signPictureOf(o.tile), fromUtf8(catalogue::appearanceOf(o.tile)), signVector(o.tile)});
         }
     }
     // Heard as the keyboard comes to the options: the question, and the sign
@@ -497,7 +491,7 @@ void TrainerDialog::finish(const catalogue::Result &r, catalogue::Time taken)
         const int tile = catalogue::labelOf(label)->figure->tiles[0];
         // Every icon of one size, the picture centred in it: the names stand in a column.
         auto *item = new QListWidgetItem(
-            forms::pictureIcon(pictureOf(tile)),
+            forms::pictureIcon(signPictureOf(tile)),
             QString::fromStdString(catalogue::captionLine(*catalogue::labelOf(label)->figure)), m_missed);
         item->setData(Qt::UserRole, tile);
     }

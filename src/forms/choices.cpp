@@ -1,7 +1,6 @@
 #include "forms/choices.h"
 
 #include "forms/keys.h"
-#include "forms/pictureview.h"
 
 #include <QAccessibleWidget>
 #include <QGridLayout>
@@ -19,6 +18,7 @@ namespace {
 
 constexpr int kMarkSize = 20;
 constexpr int kPadding = 6;
+constexpr qreal kMostZoom = 4; // a picture fills its button, up to four times its size
 
 // A tick or a cross, in a thick stroke: the shape says it without the colour.
 void paintMark(QPainter &painter, QRectF box, bool right)
@@ -81,19 +81,9 @@ QSize ChoiceButton::sizeHint() const
     return minimumSize().isEmpty() ? QSize(120, 32) : minimumSize();
 }
 
-QRect ChoiceButton::pictureRect() const
+QRect ChoiceButton::room() const
 {
-    const QSize designed = m_picture.size();
-    if (designed.isEmpty())
-        return {};
-    const QRect room = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    const qreal most = !m_vector.empty() ? 4 : m_picture.hasTwin() ? 2 : 1;
-    const qreal fit =
-        std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
-    const QSize shown = (QSizeF(designed) * std::min(most, fit)).toSize();
-    return {QPoint(room.left() + (room.width() - shown.width()) / 2,
-                   room.top() + (room.height() - shown.height()) / 2),
-            shown};
+    return rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
 }
 
 void ChoiceButton::paintEvent(QPaintEvent *)
@@ -113,20 +103,9 @@ void ChoiceButton::paintEvent(QPaintEvent *)
     const QString digit = QString::number(m_index + 1);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    if (const QRect place = pictureRect(); !place.isEmpty()) {
+    if (!m_picture.isEmpty()) {
         painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, digit);
-        const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
-        if (!m_vector.empty() && m_drawn.size() != pixels) {
-            m_drawn = drawVector(m_vector, pixels);
-            m_drawn.setDevicePixelRatio(ratio);
-        }
-        if (!m_drawn.isNull() && m_drawn.size() == pixels) {
-            painter.drawImage(place.topLeft(), m_drawn);
-        } else if (const QImage &bitmap = m_picture.bitmap(2); !bitmap.isNull()) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(place, bitmap);
-        }
+        m_picture.paint(painter, room(), kMostZoom);
     } else {
         const int digitWidth = fontMetrics().horizontalAdvance(QStringLiteral("8  "));
         painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, digit);
@@ -136,7 +115,7 @@ void ChoiceButton::paintEvent(QPaintEvent *)
     if (m_mark != Mark::None)
         paintMark(painter,
                   QRectF(inside.right() - kMarkSize,
-                         inside.top() + (m_picture.size().isEmpty() ? (inside.height() - kMarkSize) / 2 : 0),
+                         inside.top() + (m_picture.isEmpty() ? (inside.height() - kMarkSize) / 2 : 0),
                          kMarkSize, kMarkSize),
                   m_mark == Mark::Right);
     if (hasFocus()) {
@@ -203,9 +182,7 @@ void ChoiceGroup::setChoices(std::span<const Choice> choices, int columns, QSize
         grid->addWidget(button, int(i) / m_columns, int(i) % m_columns);
         button->setFixedSize(buttonSize);
         button->setText(choices[i].text);
-        button->m_picture = choices[i].picture;
-        button->m_vector = choices[i].vector;
-        button->m_drawn = QImage();
+        button->m_picture = EnlargedPicture(choices[i].picture, choices[i].vector);
         button->m_mark = ChoiceButton::Mark::None;
         button->setAccessibleName(choices[i].accessibleName.isEmpty() ? choices[i].text
                                                                       : choices[i].accessibleName);

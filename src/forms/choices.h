@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/picture.h"
+#include "forms/pictureview.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -28,7 +29,7 @@ public:
 
     int index() const { return m_index; }
     Mark mark() const { return m_mark; }
-    const Picture &picture() const { return m_picture; }
+    const Picture &picture() const { return m_picture.picture(); }
 
     QSize sizeHint() const override;
 
@@ -38,13 +39,12 @@ protected:
 
 private:
     friend class ChoiceGroup;
-    QRect pictureRect() const;
+    // Where the picture may lie: inside the edge.
+    QRect room() const;
 
     ChoiceGroup *m_group;
     int m_index;
-    Picture m_picture;
-    std::span<const std::byte> m_vector;
-    QImage m_drawn; // the vector form as last drawn
+    EnlargedPicture m_picture;
     Mark m_mark = Mark::None;
 };
 

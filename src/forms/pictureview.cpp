@@ -22,18 +22,22 @@ QAccessibleInterface *accessibleView(const QString &className, QObject *object)
 // A picture drawn fitted and centred in a box, from its twin: made smaller
 // by averaging, as small icons need (a painter's scaling samples, and loses
 // thin stripes).
-void paintFitted(QPainter &painter, Picture &picture, const QRect &box)
+// `scaled` keeps the picture as last made smaller, for the next paint at that size.
+void paintFitted(QPainter &painter, Picture &picture, const QRect &box, QImage &scaled)
 {
     const QImage &bitmap = picture.bitmap(2);
     if (bitmap.isNull() || box.isEmpty())
         return;
     const QSize shown = picture.size().scaled(box.size(), Qt::KeepAspectRatio);
     const qreal ratio = painter.device()->devicePixelRatioF();
-    // At ratio 1 first: Qt 6.4 shears a twin's bitmap (ratio 2, its lines
-    // padded) as it scales it.
-    QImage source = bitmap;
-    source.setDevicePixelRatio(1);
-    QImage scaled = source.scaled(shown * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize pixels = shown * ratio;
+    if (scaled.size() != pixels) {
+        // At ratio 1 first: Qt 6.4 shears a twin's bitmap (ratio 2, its lines
+        // padded) as it scales it.
+        QImage source = bitmap;
+        source.setDevicePixelRatio(1);
+        scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     scaled.setDevicePixelRatio(ratio);
     painter.drawImage(QPoint(box.left() + (box.width() - shown.width()) / 2,
                              box.top() + (box.height() - shown.height()) / 2),
@@ -46,7 +50,7 @@ public:
     explicit PictureIconEngine(Picture picture) : m_picture(std::move(picture)) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        paintFitted(*painter, m_picture, rect);
+        paintFitted(*painter, m_picture, rect, m_scaled);
     }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
@@ -64,6 +68,7 @@ public:
 
 private:
     Picture m_picture;
+    QImage m_scaled;
 };
 
 } // namespace
@@ -93,62 +98,62 @@ QImage drawVector(std::span<const std::byte> svgz, QSize pixels)
     return reader.read();
 }
 
-void PictureView::setPicture(Picture picture, std::span<const std::byte> vector)
-{
-    m_picture = std::move(picture);
-    m_vector = vector;
-    m_vectorWorks.reset();
-    m_drawn = QImage();
-    update();
-}
+EnlargedPicture::EnlargedPicture(Picture picture, std::span<const std::byte> vector)
+    : m_picture(std::move(picture)), m_vector(vector)
+{}
 
-bool PictureView::hasVector() const
-{
-    // Once drawn, known; until then, a vector form is taken to be drawable.
-    return !m_vector.empty() && m_vectorWorks.value_or(true);
-}
-
-QRect PictureView::pictureRect() const
+QRect EnlargedPicture::placeIn(const QRect &room, qreal zoom) const
 {
     const QSize designed = m_picture.size();
-    if (designed.isEmpty())
+    if (designed.isEmpty() || room.isEmpty())
         return {};
-    const qreal most = hasVector() ? m_zoom : m_picture.hasTwin() ? 2 : 1;
-    const qreal fit = std::min(qreal(width()) / designed.width(), qreal(height()) / designed.height());
-    const QSize shown = (QSizeF(designed) * std::min({m_zoom, most, fit})).toSize();
-    return {QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
+    const qreal most = hasVector() ? zoom : m_picture.hasTwin() ? 2 : 1;
+    const qreal fit =
+        std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
+    const QSize shown = (QSizeF(designed) * std::min({zoom, most, fit})).toSize();
+    return {QPoint(room.left() + (room.width() - shown.width()) / 2,
+                   room.top() + (room.height() - shown.height()) / 2),
+            shown};
 }
 
-void PictureView::paintEvent(QPaintEvent *)
+bool EnlargedPicture::paint(QPainter &painter, const QRect &room, qreal zoom)
 {
-    const QRect place = pictureRect();
-    m_drewVector = false;
-    if (place.isEmpty())
-        return;
-    QPainter painter(this);
     if (hasVector()) {
-        const qreal ratio = devicePixelRatioF();
+        const QRect place = placeIn(room, zoom);
+        const qreal ratio = painter.device()->devicePixelRatioF();
         const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
         if (m_drawn.size() != pixels) {
             m_drawn = drawVector(m_vector, pixels);
             m_drawn.setDevicePixelRatio(ratio);
         }
-        m_vectorWorks = !m_drawn.isNull();
         if (!m_drawn.isNull()) {
             painter.drawImage(place.topLeft(), m_drawn);
-            m_drewVector = true;
-            return;
+            return true;
         }
-        // Without it, the bitmap's limits hold: placed again, at most twice.
-        update();
-        return;
+        m_vectorWorks = false;
     }
     // The twin, whatever the screen: it has the pixels an enlarged picture needs.
+    const QRect place = placeIn(room, zoom);
     const QImage &bitmap = m_picture.bitmap(2);
-    if (bitmap.isNull())
-        return;
+    if (place.isEmpty() || bitmap.isNull())
+        return false;
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(place, bitmap);
+    painter.restore();
+    return false;
+}
+
+void PictureView::setPicture(Picture picture, std::span<const std::byte> vector)
+{
+    m_picture = EnlargedPicture(std::move(picture), vector);
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_drewVector = m_picture.paint(painter, rect(), m_zoom);
 }
 
 } // namespace forms
