@@ -527,7 +527,7 @@ void Board::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Board::contextMenuEvent(QContextMenuEvent *event)
 {
-    // From the keyboard (the menu key, Shift+F10) it is the current tile's.
+    // From the keyboard (the menu key) it is the current tile's.
     BoardTile *tile = event->reason() == QContextMenuEvent::Keyboard
                           ? currentTile()
                           : qobject_cast<BoardTile *>(itemAt(event->pos()));
