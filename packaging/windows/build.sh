@@ -192,7 +192,7 @@ build_jpeg() {
         cmake_library "$1" "$2" "$3" "$source" "${JPEG_WINDOWS_FLAGS[@]}"
 }
 
-# A lean qtbase: Core, Gui, Widgets and Test, the windows, offscreen and
+# A lean qtbase: Core, Gui, Widgets, PrintSupport and Test, the windows, offscreen and
 # minimal platforms and the Windows styles. Its own zlib, png, freetype,
 # harfbuzz and pcre2. The program decodes with libjpeg-turbo itself and ships
 # no image plugin; Qt's JPEG plugin, on our libjpeg-turbo, is there for the
@@ -200,7 +200,7 @@ build_jpeg() {
 QT_WINDOWS_FLAGS=(
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=ON
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_pkg_config=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
