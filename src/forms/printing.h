@@ -12,10 +12,9 @@ namespace forms {
 
 // A document to print: its pages, each painted on demand, in points of the
 // page's paintable rectangle (the layout's margins already taken off).
-struct PrintJob
-{
-    QString title;          // the job's name in the print system, the PDF's title
-    QPageLayout layout;     // paper, orientation and margins
+struct PrintJob {
+    QString title;      // the job's name in the print system, the PDF's title
+    QPageLayout layout; // paper, orientation and margins
     int pageCount = 0;
     bool longEdgeDuplex = false; // the pages are laid out for printing on both sides
     std::function<void(QPainter &painter, int page)> paintPage;
