@@ -12,10 +12,9 @@ namespace forms {
 
 // A document to print: its pages, each painted on demand, in points of the
 // page's paintable rectangle (the layout's margins already taken off).
-struct PrintJob
-{
-    QString title;          // the job's name in the print system, the PDF's title
-    QPageLayout layout;     // paper, orientation and margins
+struct PrintJob {
+    QString title;      // the job's name in the print system, the PDF's title
+    QPageLayout layout; // paper, orientation and margins
     int pageCount = 0;
     bool longEdgeDuplex = false; // the pages are laid out for printing on both sides
     std::function<void(QPainter &painter, int page)> paintPage;
@@ -28,5 +27,14 @@ enum class PrintOutcome { Printed, Cancelled, Unavailable, Failed };
 // call: nothing of it is read before. `error` gets a message for the user
 // where the outcome is Unavailable or Failed.
 PrintOutcome print(QWidget *parent, const PrintJob &job, QString *error);
+
+// The tests' seam: the module file loaded in place of the program's own
+// (empty: the one beside the program, else where it is installed), and a
+// PDF file the dialog offers in place of the default printer (empty: none).
+struct PrintSeam {
+    QString moduleFile;
+    QString pdfFile;
+};
+void setPrintSeam(const PrintSeam &seam);
 
 } // namespace forms
