@@ -106,7 +106,8 @@ private slots:
         QString error;
         if (!module.startsWith(QStringLiteral("/nonexistent/")))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^forms::print: ")));
-        QCOMPARE(forms::print(nullptr, printtest::sampleJob(&painted), &error), forms::PrintOutcome::Unavailable);
+        QCOMPARE(forms::print(nullptr, printtest::sampleJob(&painted), &error),
+                 forms::PrintOutcome::Unavailable);
         QVERIFY2(error.startsWith(message), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("libladevir-print.so")), qPrintable(error));
         QVERIFY(painted.isEmpty());
@@ -174,10 +175,12 @@ private slots:
         const QString info = poppler(QStringLiteral("pdfinfo"), {pdfFile()});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPages: +%1\n").arg(pages.size()))),
                  qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +%1\n").arg(printtest::kTitle))),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("(^|\n)Title: +%1\n").arg(printtest::kTitle))),
+            qPrintable(info));
         // A5 across: 210 × 148 mm.
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPage size: +595(\\.\\d+)? x (420|419\\.\\d+) pts"))),
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("\nPage size: +595(\\.\\d+)? x (420|419\\.\\d+) pts"))),
                  qPrintable(info));
 
         // Each page's line, where the job put it: pdftotext's boxes are in
@@ -190,7 +193,8 @@ private slots:
         for (int page : pages) {
             QVERIFY2(found.hasNext(), qPrintable(boxes));
             const auto match = found.next();
-            QVERIFY2(qAbs(match.captured(1).toDouble() - (margin + printtest::kTextLeft)) < 2, qPrintable(boxes));
+            QVERIFY2(qAbs(match.captured(1).toDouble() - (margin + printtest::kTextLeft)) < 2,
+                     qPrintable(boxes));
             const qreal baseline = margin + printtest::kTextTop;
             QVERIFY2(match.captured(2).toDouble() < baseline && match.captured(3).toDouble() > baseline,
                      qPrintable(boxes));

@@ -2,9 +2,10 @@
 // two-page job (tests/forms/printjob.h) given to forms::print, whose outcome
 // it prints on standard output and ends with (0 for Printed).
 //
-//   printdriver MODULE
+//   printdriver [MODULE]
 //
-// MODULE is the printing module's file, loaded through forms::print's seam.
+// MODULE is the printing module's file, loaded through forms::print's seam;
+// without it, the module is looked for as the program looks for it.
 
 #include "../forms/printjob.h"
 #include "forms/application.h"
@@ -18,13 +19,14 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: printdriver MODULE\n", stderr);
+    if (argc > 2) {
+        std::fputs("usage: printdriver [MODULE]\n", stderr);
         return 2;
     }
     // Qt's dialog in Russian, as the program shows it.
     forms::installQtTranslations();
-    forms::setPrintSeam({QString::fromLocal8Bit(argv[1]), QString()});
+    if (argc == 2)
+        forms::setPrintSeam({QString::fromLocal8Bit(argv[1]), QString()});
     QWidget window;
     window.setWindowTitle(QStringLiteral("Печать: проба"));
     window.resize(320, 200);
