@@ -1,5 +1,6 @@
-# cmake -DDEB=<file> -DAPP_ID=<id> -DPROGRAM=<name> -DDEPENDS=<packages> -P check-deb.cmake
-# The package's control fields and the files it carries.
+# cmake -DDEB=<file> -DAPP_ID=<id> -DPROGRAM=<name> -DDEPENDS=<packages> [-DPRINT_MODULE=<path>] -P check-deb.cmake
+# The package's control fields and the files it carries; PRINT_MODULE, the
+# printing module's place under the prefix, where it is built.
 set(failures "")
 macro(fail text)
     list(APPEND failures "${text}")
@@ -19,9 +20,13 @@ endif()
 if(NOT version STREQUAL "2.0.0.6")
     fail("Version: ${version}")
 endif()
-# The fonts by name; the libraries as dpkg-shlibdeps found them.
+# The fonts by name; the libraries as dpkg-shlibdeps found them, the
+# printing module's Qt print support too.
 string(REPLACE "," ";" wanted "${DEPENDS}")
 list(APPEND wanted libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6)
+if(PRINT_MODULE)
+    list(APPEND wanted libqt6printsupport6)
+endif()
 foreach(dependency IN LISTS wanted)
     string(STRIP "${dependency}" dependency)
     if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
@@ -42,6 +47,10 @@ if(NOT entry MATCHES "\nPath=/usr/share/${PROGRAM}\n")
 endif()
 
 execute_process(COMMAND dpkg-deb --contents ${DEB} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+set(module "")
+if(PRINT_MODULE)
+    set(module usr/${PRINT_MODULE})
+endif()
 foreach(file
         usr/bin/${PROGRAM}
         usr/share/applications/${APP_ID}.desktop
@@ -52,7 +61,8 @@ foreach(file
         usr/share/doc/${PROGRAM}/copyright
         usr/share/doc/${PROGRAM}/NOTICE
         usr/share/doc/${PROGRAM}/changelog.gz
-        usr/share/${PROGRAM}/Help.chm)
+        usr/share/${PROGRAM}/Help.chm
+        ${module})
     string(REPLACE "." "\\." pattern "${file}")
     if(NOT contents MATCHES " \\./${pattern}\n")
         fail("the package lacks ${file}")

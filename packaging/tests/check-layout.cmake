@@ -1,4 +1,4 @@
-# cmake -DSTAGE=<dir> -DAPP_ID=<id> -DPROGRAM=<name> -DICON_SIZES=<sizes> -P check-layout.cmake
+# cmake -DSTAGE=<dir> -DAPP_ID=<id> -DPROGRAM=<name> -DICON_SIZES=<sizes> [-DPRINT_MODULE=<path>] -P check-layout.cmake
 cmake_minimum_required(VERSION 3.25)
 # What a staged install must hold, and that the pictures and archives in it
 # are what their names say.
@@ -17,7 +17,8 @@ foreach(file
         share/doc/${PROGRAM}/copyright
         share/doc/${PROGRAM}/changelog.gz
         share/doc/${PROGRAM}/NOTICE
-        share/${PROGRAM}/Help.chm)
+        share/${PROGRAM}/Help.chm
+        ${PRINT_MODULE})
     if(NOT EXISTS ${usr}/${file})
         fail("missing: ${file}")
     endif()

@@ -20,7 +20,9 @@ add_test(NAME install_staged COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGE=${stage} -P ${checks}/stage.cmake)
 add_test(NAME install_layout COMMAND ${CMAKE_COMMAND}
     -DSTAGE=${stage} -DAPP_ID=${LADEVIR_APP_ID} -DPROGRAM=${LADEVIR_PROGRAM}
-    "-DICON_SIZES=${LADEVIR_ICON_SIZES}" -P ${checks}/check-layout.cmake)
+    "-DICON_SIZES=${LADEVIR_ICON_SIZES}"
+    "-DPRINT_MODULE=$<$<TARGET_EXISTS:ladevir_print>:${LADEVIR_PRINT_MODULE_DIR}/$<TARGET_FILE_NAME:ladevir_print>>"
+    -P ${checks}/check-layout.cmake)
 
 find_program(LADEVIR_DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(LADEVIR_APPSTREAMCLI appstreamcli)
@@ -52,7 +54,9 @@ ladevir_tool_test(deb_build "${LADEVIR_DPKG_SHLIBDEPS}" dpkg-dev
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DOUT=${deb_dir} -P ${checks}/build-deb.cmake)
 ladevir_tool_test(deb_contents "${LADEVIR_DPKG_SHLIBDEPS}" dpkg-dev
     COMMAND ${CMAKE_COMMAND} -DDEB=${deb_dir}/ladevir.deb -DAPP_ID=${LADEVIR_APP_ID}
-    -DPROGRAM=${LADEVIR_PROGRAM} "-DDEPENDS=${CPACK_DEBIAN_PACKAGE_DEPENDS}" -P ${checks}/check-deb.cmake)
+    -DPROGRAM=${LADEVIR_PROGRAM} "-DDEPENDS=${CPACK_DEBIAN_PACKAGE_DEPENDS}"
+    "-DPRINT_MODULE=$<$<TARGET_EXISTS:ladevir_print>:${LADEVIR_PRINT_MODULE_DIR}/$<TARGET_FILE_NAME:ladevir_print>>"
+    -P ${checks}/check-deb.cmake)
 ladevir_tool_test(deb_lintian "${LADEVIR_LINTIAN}" lintian
     COMMAND ${LADEVIR_LINTIAN} --fail-on error --info
     ${deb_dir}/ladevir.deb)

@@ -28,4 +28,13 @@ enum class PrintOutcome { Printed, Cancelled, Unavailable, Failed };
 // where the outcome is Unavailable or Failed.
 PrintOutcome print(QWidget *parent, const PrintJob &job, QString *error);
 
+// The tests' seam: the module file loaded in place of the program's own
+// (empty: the one beside the program, else where it is installed), and a
+// PDF file the dialog offers in place of the default printer (empty: none).
+struct PrintSeam {
+    QString moduleFile;
+    QString pdfFile;
+};
+void setPrintSeam(const PrintSeam &seam);
+
 } // namespace forms
