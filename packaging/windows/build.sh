@@ -301,6 +301,11 @@ windows_libraries() {
 # the Linux program; with the tests built for Windows.
 windows_app() {
     local app="$WIN_BUILD/app"
+    # A tree configured on another entry of the cache keeps that Qt's places
+    # in its CMake cache: configured anew on this one.
+    if [ -f "$app/CMakeCache.txt" ] && ! grep -qF "$WIN_QT/" "$app/CMakeCache.txt"; then
+        rm -f "$app/CMakeCache.txt"
+    fi
     # The preset's settings, with the places of this machine's libraries.
     (cd "$ROOT" && LADEVIR_WINDOWS_QT=$WIN_QT LADEVIR_WINDOWS_JPEG=$WIN_JPEG \
         cmake --preset windows -B "$app" "$@" >/dev/null)

@@ -64,7 +64,7 @@ while read -r pe; do
 done < <(find "$dir" -iname '*.dll' -o -iname '*.exe')
 for dll in "${!shipped[@]}"; do
     case ${shipped[$dll]} in
-    "$dir"/platforms/* | "$dir"/styles/*) ;; # plugins: loaded by name, never imported
+    "$dir"/platforms/* | "$dir"/styles/* | "$dir"/ladevir-print.dll) ;; # loaded by name, never imported
     *) [ -n "${imported[$dll]:-}" ] || fail "$dll is shipped but nothing imports it" ;;
     esac
 done

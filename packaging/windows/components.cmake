@@ -15,12 +15,12 @@
 # QT_PREFIX, JPEG_PREFIX and BUILD_DIR set.
 
 ladevir_component(ladevir NAME "${LADEVIR_PRODUCT_NAME} ${PROJECT_VERSION}"
-    FILES ladevir.exe qt.conf Help.chm licenses/README.txt
+    FILES ladevir.exe ladevir-print.dll qt.conf Help.chm licenses/README.txt
     LINKED "${BUILD_DIR}/*"
     NOTICES Ladevir-copyright.txt Ladevir-NOTICE.txt)
 
 ladevir_component(qt NAME "Qt 6.4.2"
-    FILES Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+    FILES Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
     # Import libraries: ladevir.exe calls these DLLs.
     LINKED "${QT_PREFIX}/lib/libQt6Core.a" "${QT_PREFIX}/lib/libQt6Gui.a" "${QT_PREFIX}/lib/libQt6Widgets.a"
     NOTICES Qt.txt LGPL-3.0.txt GPL-3.0.txt)

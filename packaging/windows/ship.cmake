@@ -6,8 +6,10 @@
 # Their names and places are set in windows.cmake, for the tests too.
 
 # What ladevir.exe loads beyond Windows itself (the Windows tests check it).
-set(files "$<TARGET_FILE:ladevir>=ladevir.exe")
-foreach(qt Core Gui Widgets)
+# The print module and the Qt it needs are loaded at the first print only.
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
+set(files "$<TARGET_FILE:ladevir>=ladevir.exe" "$<TARGET_FILE:ladevir_print>=$<TARGET_FILE_NAME:ladevir_print>")
+foreach(qt Core Gui Widgets PrintSupport)
     list(APPEND files "$<TARGET_FILE:Qt6::${qt}>=$<TARGET_FILE_NAME:Qt6::${qt}>")
 endforeach()
 list(APPEND files
@@ -54,7 +56,7 @@ add_custom_command(OUTPUT ${license_files}
 add_custom_command(OUTPUT ${LADEVIR_PORTABLE_DIR}/ladevir.exe ${CMAKE_BINARY_DIR}/portable/files.nsh
     COMMAND ${CMAKE_COMMAND} -DOUT=${LADEVIR_PORTABLE_DIR} -DSTRIP=${CMAKE_STRIP} "-DFILES=${files}"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/stage.cmake
-    DEPENDS ladevir ladevir_help ${LADEVIR_HELP_CHM} ${CMAKE_CURRENT_SOURCE_DIR}/windows/stage.cmake ${license_files}
+    DEPENDS ladevir ladevir_print ladevir_help ${LADEVIR_HELP_CHM} ${CMAKE_CURRENT_SOURCE_DIR}/windows/stage.cmake ${license_files}
     VERBATIM)
 add_custom_command(OUTPUT ${LADEVIR_ZIP}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${LADEVIR_ZIP}

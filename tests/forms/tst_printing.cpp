@@ -4,7 +4,9 @@
 // file (the seam) that poppler's tools read back.
 //
 // This program links no print support itself, so that the first case can
-// look for it in the process; it reaches the dialog as a QDialog.
+// look for it in the process; it reaches the dialog as a QDialog. Windows'
+// print dialog is its own, no Qt widget, and offers no PDF file: there the
+// module is only loaded, or refused.
 
 #include "printjob.h"
 
@@ -21,6 +23,10 @@
 #include <QtTest>
 
 #include <functional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -54,8 +60,28 @@ private:
 
 bool printSupportLoaded()
 {
+#ifdef Q_OS_WIN
+    return GetModuleHandleW(L"Qt6PrintSupport.dll") != nullptr;
+#else
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+#endif
+}
+
+QString moduleName()
+{
+    return QFileInfo(QStringLiteral(LADEVIR_PRINT_MODULE_FILE)).fileName();
+}
+
+// A plugin of Qt's: a library, without the module's entry point.
+QString anotherLibrary()
+{
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("qoffscreen.dll");
+#else
+    const QString name = QStringLiteral("libqoffscreen.so");
+#endif
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/") + name;
 }
 
 // A poppler tool's output for the file.
@@ -87,12 +113,10 @@ private slots:
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QStringLiteral("/nonexistent/libladevir-print.so")
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/") + moduleName()
                                  << QStringLiteral("Печать недоступна: не найден модуль печати");
-        // A library, but not one with the entry point.
         QTest::newRow("another library")
-            << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so")
-            << QStringLiteral("Печать недоступна: модуль печати");
+            << anotherLibrary() << QStringLiteral("Печать недоступна: модуль печати");
         QTest::newRow("no library") << QStringLiteral(LADEVIR_SOURCE_FILE)
                                     << QStringLiteral("Печать недоступна: модуль печати");
     }
@@ -109,7 +133,7 @@ private slots:
         QCOMPARE(forms::print(nullptr, printtest::sampleJob(&painted), &error),
                  forms::PrintOutcome::Unavailable);
         QVERIFY2(error.startsWith(message), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("libladevir-print.so")), qPrintable(error));
+        QVERIFY2(error.contains(moduleName()), qPrintable(error));
         QVERIFY(painted.isEmpty());
         QVERIFY(!QFileInfo::exists(pdfFile()));
         QVERIFY(!printSupportLoaded());
@@ -121,6 +145,9 @@ private slots:
     // system's test, tests/print/.)
     void cancelPrintsNothing()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' own print dialog");
+#endif
         QVERIFY2(!printSupportLoaded(), "Qt's print support was loaded before the first print");
         QWidget window;
         auto *inner = new QWidget(&window);
@@ -157,6 +184,9 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QList<int>, pages);
+#ifdef Q_OS_WIN
+        QSKIP("Windows' own print dialog");
+#endif
         QList<int> painted;
         OnDialog onDialog([&](QDialog *dialog) {
             if (from > 0) {
@@ -217,7 +247,10 @@ private slots:
     }
 
 private:
-    QString pdfFile() const { return dir_.filePath(QStringLiteral("printed.pdf")); }
+    QString pdfFile() const
+    {
+        return dir_.filePath(QStringLiteral("printed.pdf"));
+    }
     QTemporaryDir dir_;
 };
 
