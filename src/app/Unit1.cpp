@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResource>
 #include <QTimer>
 
 #include <algorithm>
@@ -92,11 +93,12 @@ std::span<const std::byte> signPicture(int tile, int scale)
                                     .arg(scale == 1 ? QString() : QStringLiteral("@2x")));
 }
 
-std::span<const std::byte> signVector(int tile)
+forms::VectorPicture signVector(int tile)
 {
     if (!catalogue::entryOf(tile))
         return {};
-    return forms::resourceBytes(QStringLiteral(":/vectors/%1.svgz").arg(tile, 3, 10, QLatin1Char('0')));
+    const QResource resource(QStringLiteral(":/vectors/%1.svg").arg(tile, 3, 10, QLatin1Char('0')));
+    return forms::VectorPicture::fromSvg(resource.uncompressedData());
 }
 
 forms::Picture signPictureOf(int tile)

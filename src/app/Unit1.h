@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/imagelist.h"
 #include "forms/picture.h"
+#include "forms/vector.h"
 
 #include <array>
 #include <cstddef>
@@ -24,8 +25,10 @@ class Shell;
 // The tile's JPEG (its twin at twice the size at scale 2), where it lies in
 // the executable; empty if it is missing.
 std::span<const std::byte> signPicture(int tile, int scale = 1);
-// The tile's vector picture (gzip-compressed SVG); empty if it is missing.
-std::span<const std::byte> signVector(int tile);
+// The tile's vector picture, read and parsed each time it is asked for
+// (under a tenth of a millisecond), so that only the pictures on show are
+// held; null if it is missing or damaged.
+forms::VectorPicture signVector(int tile);
 // The tile's picture, its bytes looked up when it is first needed.
 forms::Picture signPictureOf(int tile);
 

@@ -62,8 +62,7 @@ public:
         QString text;    // shown when there is no picture
         Picture picture; // shown up to twice its designed size, to fit its button
         QString accessibleName;
-        std::span<const std::byte> vector =
-            {}; // its vector form, drawn in place of the picture (see drawVector)
+        VectorPicture vector = {}; // its vector form, drawn in place of the picture
     };
 
     explicit ChoiceGroup(QWidget *parent = nullptr);

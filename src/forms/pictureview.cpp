@@ -1,9 +1,7 @@
 #include "forms/pictureview.h"
 
 #include <QAccessibleWidget>
-#include <QBuffer>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -85,21 +83,8 @@ PictureView::PictureView(QSize size, qreal zoom, QWidget *parent) : QWidget(pare
     setFixedSize(size);
 }
 
-QImage drawVector(std::span<const std::byte> svgz, QSize pixels)
-{
-    if (svgz.empty() || pixels.isEmpty())
-        return {};
-    QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(svgz.data()), qsizetype(svgz.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "svgz");
-    reader.setScaledSize(pixels);
-    return reader.read();
-}
-
-EnlargedPicture::EnlargedPicture(Picture picture, std::span<const std::byte> vector)
-    : m_picture(std::move(picture)), m_vector(vector)
+EnlargedPicture::EnlargedPicture(Picture picture, VectorPicture vector)
+    : m_picture(std::move(picture)), m_vector(std::move(vector))
 {}
 
 QRect EnlargedPicture::placeIn(const QRect &room, qreal zoom) const
@@ -107,7 +92,7 @@ QRect EnlargedPicture::placeIn(const QRect &room, qreal zoom) const
     const QSize designed = m_picture.size();
     if (designed.isEmpty() || room.isEmpty())
         return {};
-    const qreal most = hasVector() ? zoom : m_picture.hasTwin() ? 2 : 1;
+    const qreal most = !m_vector.isNull() ? zoom : m_picture.hasTwin() ? 2 : 1;
     const qreal fit =
         std::min(qreal(room.width()) / designed.width(), qreal(room.height()) / designed.height());
     const QSize shown = (QSizeF(designed) * std::min({zoom, most, fit})).toSize();
@@ -118,22 +103,20 @@ QRect EnlargedPicture::placeIn(const QRect &room, qreal zoom) const
 
 bool EnlargedPicture::paint(QPainter &painter, const QRect &room, qreal zoom)
 {
-    if (hasVector()) {
-        const QRect place = placeIn(room, zoom);
+    const QRect place = placeIn(room, zoom);
+    if (!m_vector.isNull()) {
         const qreal ratio = painter.device()->devicePixelRatioF();
         const QSize pixels = (QSizeF(place.size()) * ratio).toSize();
         if (m_drawn.size() != pixels) {
-            m_drawn = drawVector(m_vector, pixels);
+            m_drawn = m_vector.image(pixels);
             m_drawn.setDevicePixelRatio(ratio);
         }
         if (!m_drawn.isNull()) {
             painter.drawImage(place.topLeft(), m_drawn);
             return true;
         }
-        m_vectorWorks = false;
     }
     // The twin, whatever the screen: it has the pixels an enlarged picture needs.
-    const QRect place = placeIn(room, zoom);
     const QImage &bitmap = m_picture.bitmap(2);
     if (place.isEmpty() || bitmap.isNull())
         return false;
@@ -144,9 +127,9 @@ bool EnlargedPicture::paint(QPainter &painter, const QRect &room, qreal zoom)
     return false;
 }
 
-void PictureView::setPicture(Picture picture, std::span<const std::byte> vector)
+void PictureView::setPicture(Picture picture, VectorPicture vector)
 {
-    m_picture = EnlargedPicture(std::move(picture), vector);
+    m_picture = EnlargedPicture(std::move(picture), std::move(vector));
     update();
 }
 

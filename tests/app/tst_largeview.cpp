@@ -1,6 +1,7 @@
 // «Знак крупно»: a sign large, opened from its tile by a double-click,
 // Ctrl+Enter or the tile's menu, stepped through its section, and closed.
 
+#include "app/Unit1.h"
 #include "app/largeview.h"
 #include "catalogue/boards.h"
 #include "catalogue/catalogue.h"
@@ -56,6 +57,23 @@ private slots:
         QVERIFY(view()->frameGeometry().width() <= 1024 && view()->frameGeometry().height() <= 768);
         auto *picture = view()->findChild<forms::PictureView *>(QStringLiteral("LargePicture"));
         QVERIFY(picture->pictureRect().width() >= 2 * t->geometry().width());
+
+        // Drawn from its vector form, on every platform: what it shows
+        // inside its outlines is that form's pixels, not the twin's
+        // enlarged.
+        QTRY_VERIFY(picture->drewVector());
+        const QImage shown =
+            picture->grab(picture->pictureRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage vector = signVector(tile).image(shown.size());
+        QVERIFY(!vector.isNull());
+        int compared = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qAlpha(vector.pixel(x, y)) == 255) {
+                    QCOMPARE(shown.pixel(x, y), vector.pixel(x, y));
+                    ++compared;
+                }
+        QVERIFY(compared > shown.width() * shown.height() / 2);
     }
 
     // From the keyboard: Ctrl+Enter on the board's tile; PgDn, PgUp and the

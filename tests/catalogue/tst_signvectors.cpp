@@ -2,15 +2,19 @@
 // SVG reads and which, drawn by it and shrunk to the tile's size, looks like
 // the tile's JPEG: over the whole picture and in every part of it, so that a
 // lost text or symbol shows as well as a wrong colour or a shifted drawing.
+// And the program's own renderer draws each as Qt SVG does.
 
+#include "app/Unit1.h"
 #include "catalogue/boards.h"
 #include "catalogue/catalogue.h"
+#include "forms/vector.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -106,6 +110,8 @@ private slots:
     void vector_data();
     void vector();
     void everyCommittedVectorIsChecked();
+    void ourRendererDrawsItAsQtSvgDoes_data() { vector_data(); }
+    void ourRendererDrawsItAsQtSvgDoes();
 };
 
 void TestSignVectors::vector_data()
@@ -159,6 +165,59 @@ void TestSignVectors::everyCommittedVectorIsChecked()
         QVERIFY2(m.hasMatch(), qPrintable(name));
         const int tile = m.captured(1).toInt();
         QVERIFY2(catalogue::entryOf(tile) && catalogue::placeOf(tile), qPrintable(name));
+    }
+}
+
+// The program draws them with its own renderer, from its own resource (the
+// file unpacked by the build, compressed by rcc): each picture as Qt SVG
+// draws the committed file, at the tile's size and at eight times it (the
+// large view on a 2x screen).
+void TestSignVectors::ourRendererDrawsItAsQtSvgDoes()
+{
+    QFETCH(int, tile);
+    // Compressed, and by zlib: the Windows program's Qt reads no other.
+    QCOMPARE(QResource(QStringLiteral(":/vectors/%1.svg").arg(nameOf(tile))).compressionAlgorithm(),
+             QResource::ZlibCompression);
+    const forms::VectorPicture ours = signVector(tile);
+    QVERIFY(!ours.isNull());
+    QSvgRenderer svg(QStringLiteral("%1/vectors/%2.svgz").arg(assets(), nameOf(tile)));
+    QVERIFY(svg.isValid());
+    QCOMPARE(ours.size(), svg.viewBoxF().size());
+    const catalogue::Place *place = catalogue::placeOf(tile);
+    for (int factor : {1, 8}) {
+        const QSize size = QSize(place->width, place->height) * factor;
+        QImage theirs(size, QImage::Format_ARGB32_Premultiplied);
+        theirs.fill(Qt::transparent);
+        {
+            QPainter p(&theirs);
+            p.setRenderHint(QPainter::Antialiasing);
+            svg.render(&p, QRectF(QPointF(), QSizeF(size)));
+        }
+        const QImage mine = ours.image(size);
+        QCOMPARE(mine.size(), size);
+        QCOMPARE(mine.format(), QImage::Format_ARGB32_Premultiplied);
+        // Both fill the same outlines through the same painter: measured,
+        // they come out identical; a channel may differ by one, as a
+        // transform composed in another order can round a coverage.
+        int worst = 0;
+        QPoint where;
+        for (int y = 0; y < size.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(mine.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(theirs.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const int d =
+                    std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                              std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
+                if (d > worst)
+                    worst = d, where = QPoint(x, y);
+            }
+        }
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("%1 x %2: off by %3 at %4, %5")
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(worst)
+                                            .arg(where.x())
+                                            .arg(where.y())));
     }
 }
 
