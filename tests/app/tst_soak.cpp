@@ -201,7 +201,6 @@ class TestSoak : public QObject
             expectClickAt(at);
             QTest::mouseDClick(window(), Qt::LeftButton, {}, at);
             closeLargeView();
-            qWarning("dbl heap %lld", liveHeapBytes());
         } else {
             leftClick(at);
         }
