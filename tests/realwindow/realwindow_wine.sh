@@ -173,13 +173,16 @@ echo "ok: Esc -> the trainer closed, the program runs"
 # 7. Esc ends the program with status 0.
 esc_ends 20
 
-# 8. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded.
+# 8. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded
+# but printing's, which nothing here asked for.
 loaded=$(sed -n 's/.*Loaded L"\(.*\)" at [0-9A-Fa-f]*: native$/\1/p' "$app_log" | tr 'A-Z\\' 'a-z/' | tr -s / | grep '\.dll$' | sort -u)
 [ -n "$loaded" ] || fail "Wine logged no native DLL loaded: $(grep -m5 loaddll "$app_log")"
-shipped=$(cd "$app_dir" && find . -iname '*.dll' | sed 's|^\./||' | tr 'A-Z' 'a-z' | sort)
+printing='^(ladevir-print|qt6printsupport)\.dll$'
+shipped=$(cd "$app_dir" && find . -iname '*.dll' | sed 's|^\./||' | tr 'A-Z' 'a-z' | grep -Ev "$printing" | sort)
 from_zip=$(sed -n "s|^z:$(tr 'A-Z' 'a-z' <<<"$app_dir")/||p" <<<"$loaded" | sort)
 others=$(grep -v "^z:$(tr 'A-Z' 'a-z' <<<"$app_dir")/" <<<"$loaded" || true)
 [ -z "$others" ] || fail "native DLLs loaded from outside the program's folder: $others"
+! grep -Eq "$printing" <<<"$from_zip" || fail "printing was loaded before any print: $(grep -E "$printing" <<<"$from_zip")"
 [ "$from_zip" = "$shipped" ] ||
     fail "the zip's DLLs and those loaded differ: $(diff <(echo "$shipped") <(echo "$from_zip") | grep '^[<>]')"
-echo "ok: loaded every DLL of the zip ($(wc -l <<<"$shipped")) and no other but Wine's own"
+echo "ok: loaded every DLL of the zip ($(wc -l <<<"$shipped")) but printing's, and no other but Wine's own"
