@@ -35,8 +35,8 @@ namespace {
 
 using forms::fromUtf8;
 
-constexpr QSize kClientSize{900, 640};
-constexpr QSize kPreview{540, 560};
+constexpr QSize kClientSize{940, 660};
+constexpr QSize kPreview{560, 600};
 constexpr qreal kPrintDpi = 300;
 constexpr qreal kTileGap = 0.1; // between a figure's pictures, of their height
 
@@ -98,7 +98,8 @@ std::vector<forms::PrintEntry> signEntries(const std::vector<int> &sections, con
 {
     std::vector<forms::PrintEntry> entries;
     for (const catalogue::Section &section : catalogue::sections()) {
-        if (labels.empty() && !sections.empty() && std::ranges::find(sections, section.number) == sections.end())
+        if (labels.empty() && !sections.empty() &&
+            std::ranges::find(sections, section.number) == sections.end())
             continue;
         for (int i = 0; i < section.labelCount(); ++i) {
             const int label = section.firstLabel + i;
@@ -144,17 +145,19 @@ PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_
     layout->setContentsMargins(12, 12, 12, 12);
     auto *options = new QVBoxLayout;
     layout->addLayout(options, 1);
+    layout->setSpacing(12);
 
     auto *what = new QGroupBox(text("Что печатать"), this);
     auto *whatLayout = new QGridLayout(what);
     m_thisSection = radio("Этот раздел", "ThisSection", what);
     m_someSections = radio("Разделы:", "SomeSections", what);
-    whatLayout->addWidget(m_thisSection, 0, 0, 1, 2);
-    whatLayout->addWidget(m_someSections, 1, 0, 1, 2);
+    whatLayout->addWidget(m_thisSection, 0, 0);
+    whatLayout->addWidget(m_someSections, 1, 0);
     for (const catalogue::Section &s : catalogue::sections()) {
         auto *box = new QCheckBox(fromUtf8(s.caption), what);
         box->setObjectName(QStringLiteral("Section%1").arg(s.number));
-        whatLayout->addWidget(box, 2 + (s.number - 1) / 2, (s.number - 1) % 2);
+        box->setContentsMargins(16, 0, 0, 0); // under «Разделы:»
+        whatLayout->addWidget(box, 1 + s.number, 0);
         m_sections << box;
         connect(box, &QCheckBox::toggled, this, [this](bool on) {
             // Ticking a section is choosing sections.
@@ -167,8 +170,8 @@ PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_
     m_allSigns = radio("Все знаки", "AllSigns", what);
     m_mySigns = radio("Мои ошибки", "MySigns", what);
     m_mySigns->setAccessibleDescription(text("Знаки, в которых были ошибки в «Проверить себя»"));
-    whatLayout->addWidget(m_allSigns, 6, 0, 1, 2);
-    whatLayout->addWidget(m_mySigns, 7, 0, 1, 2);
+    whatLayout->addWidget(m_allSigns, 10, 0);
+    whatLayout->addWidget(m_mySigns, 11, 0);
     m_thisSection->setChecked(true);
     options->addWidget(what);
 
@@ -237,9 +240,9 @@ PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_
 
     // Access keys the platform's way: the buttons take theirs first, then
     // the choices, the sections (under «Разделы:») last.
-    QList<QWidget *> keyed{m_print, m_save,       m_close,    m_thisSection, m_someSections,
-                           m_allSigns, m_mySigns, m_table,    m_cards,       m_large,
-                           paperLabel, m_portrait, m_landscape, m_previous,  m_next};
+    QList<QWidget *> keyed{m_print,    m_save,     m_close,     m_thisSection, m_someSections,
+                           m_allSigns, m_mySigns,  m_table,     m_cards,       m_large,
+                           paperLabel, m_portrait, m_landscape, m_previous,    m_next};
     for (QCheckBox *b : m_sections)
         keyed << b;
     const auto captionOf = [](QWidget *w) {
@@ -258,8 +261,8 @@ PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_
     }
     m_thisSectionCaption = m_thisSection->text();
 
-    for (QRadioButton *b : {m_thisSection, m_someSections, m_allSigns, m_mySigns, m_table, m_cards, m_portrait,
-                            m_landscape})
+    for (QRadioButton *b :
+         {m_thisSection, m_someSections, m_allSigns, m_mySigns, m_table, m_cards, m_portrait, m_landscape})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 rebuild();
@@ -319,7 +322,8 @@ std::vector<forms::PrintEntry> PrintDialog::chosenEntries() const
 forms::PrintStyle PrintDialog::chosenStyle() const
 {
     forms::PrintStyle style;
-    style.arrangement = m_cards->isChecked() ? forms::PrintArrangement::Cards : forms::PrintArrangement::Table;
+    style.arrangement =
+        m_cards->isChecked() ? forms::PrintArrangement::Cards : forms::PrintArrangement::Table;
     style.large = m_large->isChecked();
     style.page = forms::pageLayout(QPageSize::PageSizeId(m_paper->currentData().toInt()),
                                    m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -446,6 +450,9 @@ void PrintDialog::savePdf()
         dialog.selectFile(suggested);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().front();
+        // The keyboard comes back here: after the question whether to replace
+        // a file, the window manager handed it to no window at all.
+        activateWindow();
     }
     if (path.isEmpty())
         return;
