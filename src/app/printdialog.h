@@ -24,7 +24,8 @@ void paintSignForPrint(QPainter &painter, const QRectF &rect, int tile);
 
 // The printout's entries: the signs of the sections given (all for none),
 // or, where `labels` are given, those figures alone, in catalogue order.
-std::vector<forms::PrintEntry> signEntries(const std::vector<int> &sections, const std::vector<int> &labels = {});
+std::vector<forms::PrintEntry> signEntries(const std::vector<int> &sections,
+                                           const std::vector<int> &labels = {});
 
 // «Печать…» and «Сохранить в PDF…»: which signs, laid out how, on what
 // paper, the pages previewed. A dialog of the main window's, made when first

@@ -78,19 +78,6 @@ int tileCount(const std::vector<int> &sections)
     return n;
 }
 
-// How far two pictures of one size differ, on average per channel (0-255).
-double difference(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum +=
-                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
-
 } // namespace
 
 class tst_PrintDialog : public support::WindowTest
@@ -101,12 +88,13 @@ class tst_PrintDialog : public support::WindowTest
 
     bool withPrintOpen(QKeyCombination key, const std::function<void(PrintDialog &)> &whileOpen)
     {
-        return m_window->withDialogOpen<PrintDialog>(key, [this] { return dialog(); }, whileOpen);
+        return m_window->withDialogOpen<PrintDialog>(
+            key, [this] { return dialog(); }, whileOpen);
     }
 
     // The choices set as a user sets them.
-    static void choose(PrintDialog &d, const QString &what, const QString &layout, bool large, const QString &paper,
-                       bool landscape)
+    static void choose(PrintDialog &d, const QString &what, const QString &layout, bool large,
+                       const QString &paper, bool landscape)
     {
         if (what.startsWith(QLatin1String("Section"))) {
             in<QRadioButton>(&d, QStringLiteral("SomeSections"))->setChecked(true);
@@ -119,7 +107,8 @@ class tst_PrintDialog : public support::WindowTest
         in<QCheckBox>(&d, QStringLiteral("Large"))->setChecked(large);
         auto *papers = in<QComboBox>(&d, QStringLiteral("Paper"));
         papers->setCurrentIndex(papers->findText(paper));
-        in<QRadioButton>(&d, landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"))->setChecked(true);
+        in<QRadioButton>(&d, landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait"))
+            ->setChecked(true);
     }
 
 private slots:
@@ -133,7 +122,8 @@ private slots:
             QCOMPARE(d.parentWidget(), m_window->form());
             QVERIFY(d.isModal());
             QVERIFY(in<QRadioButton>(&d, QStringLiteral("ThisSection"))->isChecked());
-            QVERIFY(in<QRadioButton>(&d, QStringLiteral("ThisSection"))->text().endsWith("Запрещающие знаки"));
+            QVERIFY(
+                in<QRadioButton>(&d, QStringLiteral("ThisSection"))->text().endsWith("Запрещающие знаки"));
             QVERIFY(!in<QRadioButton>(&d, QStringLiteral("MySigns"))->isEnabled()); // nothing missed yet
             QVERIFY(in<QPushButton>(&d, QStringLiteral("Print"))->isDefault());
             // The keyboard is on the command's button once the dialog has it.
@@ -167,7 +157,8 @@ private slots:
     void printsTheTrainersMistakes()
     {
         QVERIFY(m_window->withDialogOpen<TrainerDialog>(
-            Qt::CTRL | Qt::Key_T, [this] { return m_window->form()->trainer(); }, [](TrainerDialog &t) {
+            Qt::CTRL | Qt::Key_T, [this] { return m_window->form()->trainer(); },
+            [](TrainerDialog &t) {
                 in<QRadioButton>(&t, QStringLiteral("Kind0"))->setChecked(true);
                 QTest::keyClick(t.windowHandle(), Qt::Key_Return);
                 const catalogue::Question &q = *t.session().round()->current();
@@ -208,7 +199,8 @@ private slots:
             d.setAskFileName([&](QWidget *, const QString &) { return nowhere; });
             QString said;
             QTimer::singleShot(0, &d, [&] {
-                QVERIFY(QTest::qWaitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }));
+                QVERIFY(QTest::qWaitFor(
+                    [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }));
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 said = box->text();
                 box->reject();
@@ -289,19 +281,19 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
         m_window->pages()->setCurrentIndex(2);
-        QVERIFY(withPrintOpen(Qt::CTRL | Qt::Key_P, [&](PrintDialog &d) {
-            QCOMPARE(d.savePdfTo(pdf), QString());
-        }));
+        QVERIFY(withPrintOpen(Qt::CTRL | Qt::Key_P,
+                              [&](PrintDialog &d) { QCOMPARE(d.savePdfTo(pdf), QString()); }));
         run(QStringLiteral("pdftoppm"), {"-r", "40", "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
                                          dir.filePath(QStringLiteral("page"))});
-        const QImage drawn = QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
-        const QImage reference =
-            QImage(QStringLiteral(LADEVIR_TEST_DATA "/section3-table-page1.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn =
+            QImage(dir.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+        const QImage reference = QImage(QStringLiteral(LADEVIR_TEST_DATA "/section3-table-page1.png"))
+                                     .convertToFormat(QImage::Format_RGB32);
         QVERIFY(!reference.isNull());
         QCOMPARE(drawn.size(), reference.size());
         // Drawn alike it differs by nothing; one picture left out costs 0.43,
         // one line of text 0.65: a little room for antialiasing alone.
-        const double differs = difference(drawn, reference);
+        const double differs = support::difference(drawn, reference);
         QVERIFY2(differs < 0.25, qPrintable(QString::number(differs)));
     }
 };
