@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
@@ -151,6 +152,42 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !poll.isActive() && first->isHidden(); }));
         QCOMPARE(dialog(), first);
         QVERIFY(saves);
+    }
+
+    // Tab goes round every control, a radio group once, by its chosen
+    // button; Space chooses, Enter presses the focused button, PgUp steps back.
+    void theKeyboardReachesEverything()
+    {
+        QVERIFY(withPrintOpen(Qt::CTRL | Qt::Key_P, [&](PrintDialog &d) {
+            QVERIFY(QTest::qWaitFor([&] { return d.isActiveWindow(); }));
+            QStringList reached;
+            for (int i = 0; i < 40; ++i) {
+                reached << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QStringList expected{"ThisSection", "Table",   "Large", "Paper",   "Portrait",
+                                 "Print",       "SavePdf", "Close", "Preview", "NextPage"};
+            for (int s = 1; s <= catalogue::kSectionCount; ++s)
+                expected << QStringLiteral("Section%1").arg(s);
+            for (const QString &name : expected)
+                QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
+
+            QVERIFY(in<QRadioButton>(&d, QStringLiteral("Table"))->isChecked());
+            auto *cards = in<QRadioButton>(&d, QStringLiteral("Cards"));
+            QVERIFY(cards->text().contains(QStringLiteral("&К")));
+            cards->setFocus();
+            QTest::keyClick(cards, Qt::Key_Space);
+            QVERIFY(cards->isChecked());
+            QVERIFY(d.printout().longEdgeDuplex());
+
+            auto *next = in<QPushButton>(&d, QStringLiteral("NextPage"));
+            next->setFocus();
+            QTest::keyClick(next, Qt::Key_Return);
+            QCOMPARE(d.currentPage(), 1);
+            QCOMPARE(in<QLabel>(&d, QStringLiteral("PageNumber"))->text(), "Страница 2 из 12 (обороты)");
+            QTest::keyClick(next, Qt::Key_PageUp);
+            QCOMPARE(d.currentPage(), 0);
+        }));
     }
 
     // A sign missed in the trainer can be printed by «Мои ошибки».
