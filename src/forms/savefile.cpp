@@ -34,9 +34,11 @@ QString whyNotOpened(const QFileInfo &file, const QString &detail)
         return QStringLiteral("недопустимое имя файла.");
     if (!folder.isDir())
         return QStringLiteral("папка «%1» не найдена.").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+    if (!folder.isWritable())
         return QStringLiteral("нет права записи в папку «%1».")
             .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("файл защищён от записи.");
     return QStringLiteral("файл не создаётся (%1).").arg(detail);
 }
 
