@@ -43,6 +43,13 @@ measure_search() {
         --benchmark_format=json >"$OUT/search.json" 2>"$OUT/search.log"
 }
 
+# The whole catalogue as PDF: a few runs, each some seconds long.
+measure_print() {
+    QT_QPA_PLATFORM=offscreen "$BUILD/bench/bench_print" --benchmark_repetitions=5 \
+        --benchmark_enable_random_interleaving=true --benchmark_min_time=0.01 \
+        --benchmark_report_aggregates_only=true --benchmark_format=json >"$OUT/print.json" 2>"$OUT/print.log"
+}
+
 # Whole processes, from exec to exit, timed by hyperfine.
 measure_startup() {
     local env=$1 round
@@ -130,6 +137,27 @@ median_us() {
         "$OUT/$1.json"
 }
 decode_us() { median_us decode "$1"; }
+
+table_print() {
+    local table cards text pages bytes
+    table=$(median_us print CatalogueTablePdf)
+    cards=$(median_us print CatalogueCardsPdf)
+    text=$(median_us print CatalogueTableTextAlone)
+    counter() {
+        jq -r --arg n "$1" --arg c "$2" \
+            '[.benchmarks[] | select(.run_name == $n and .aggregate_name == "median")][0][$c] // empty' "$OUT/print.json"
+    }
+    pages=$(counter CatalogueTablePdf pages)
+    bytes=$(counter CatalogueTablePdf pdf_bytes)
+    row "the whole catalogue as PDF, table on A4 (${pages%.*} pages, $(awk -v b="$bytes" 'BEGIN { printf "%.1f MB", b / 1048576 }'))" \
+        "$(ms "$(awk -v u="$table" 'BEGIN { if (u != "") print u / 1e6 }')")" "the same table, its pictures left out" \
+        "$(ms "$(awk -v u="$text" 'BEGIN { if (u != "") print u / 1e6 }')")" "$(ratio "$table" "$text")" "–"
+    pages=$(counter CatalogueCardsPdf pages)
+    bytes=$(counter CatalogueCardsPdf pdf_bytes)
+    row "the whole catalogue as PDF, cards on A4 (${pages%.*} pages, $(awk -v b="$bytes" 'BEGIN { printf "%.1f MB", b / 1048576 }'))" \
+        "$(ms "$(awk -v u="$cards" 'BEGIN { if (u != "") print u / 1e6 }')")" "the table, its pictures left out" \
+        "$(ms "$(awk -v u="$text" 'BEGIN { if (u != "") print u / 1e6 }')")" "$(ratio "$cards" "$text")" "–"
+}
 
 table_decode() {
     local pictures headers headers_raw tile raw bgrx bgrx_off qt reader memos null
@@ -370,6 +398,8 @@ echo "decoding ..." >&2
 measure_decode
 echo "finding ..." >&2
 measure_search
+echo "the catalogue as PDF ..." >&2
+measure_print
 for env in offscreen xvfb; do
     echo "start-up, $env ..." >&2
     measure_startup "$env"
@@ -386,6 +416,7 @@ row "figure" "measured" "baseline" "baseline measured" "ratio" "target"
 row "---" "---:" "---" "---:" "---:" "---"
 table_decode
 table_search
+table_print
 table_startup offscreen 1.3
 table_phases offscreen
 table_startup xvfb 1.1

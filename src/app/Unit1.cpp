@@ -2,6 +2,7 @@
 
 #include "app/buildsettings.h"
 #include "app/largeview.h"
+#include "app/printdialog.h"
 #include "app/trainerdialog.h"
 #include "catalogue/appearance.h"
 #include "catalogue/boards.h"
@@ -124,6 +125,8 @@ std::span<const TForm1::MenuItem> TForm1::menu()
     {"N1", "Файл",               nullptr, -1, {},               nullptr},
     {"N9", "Найти знак…",        "N1",    -1, Qt::CTRL | Qt::Key_F, &TForm1::N9Click},
     {"N10", "Проверить себя…",   "N1",    -1, Qt::CTRL | Qt::Key_T, &TForm1::N10Click},
+    {"N11", "Печать…",           "N1",    -1, Qt::CTRL | Qt::Key_P, &TForm1::N11Click},
+    {"N12", "Сохранить в PDF…",  "N1",    -1, {},               &TForm1::N12Click},
     {"N2", "Выход",              "N1",     3, Qt::Key_Escape,   &TForm1::N2Click},
     {"N3", "Помощь",             nullptr, -1, {},               nullptr},
     {"N4", "Справка",            "N3",     4, Qt::Key_F1,       &TForm1::N4Click},
@@ -144,11 +147,11 @@ TForm1::TForm1(forms::Shell &shell, QWidget *parent)
     setWindowTitle(QStringLiteral(LADEVIR_PRODUCT_NAME));
     setWindowIcon(forms::iconWithTwin(QStringLiteral(":/icons/car32.png")));
     // The keys that act from anywhere, for a screen reader's help on the window.
-    setWhatsThis(
-        QStringLiteral("Клавиши: Esc — выход; F1 — справка; Home — домашняя страница; Ins — написать "
-                       "автору; F6 — о программе; Ctrl+F — найти знак; Ctrl+T — проверить себя; "
-                       "Ctrl+Tab — следующий раздел; на доске стрелки выбирают знак, Enter показывает "
-                       "его, Ctrl+Enter — крупно."));
+    setWhatsThis(QStringLiteral(
+        "Клавиши: Esc — выход; F1 — справка; Home — домашняя страница; Ins — написать "
+        "автору; F6 — о программе; Ctrl+F — найти знак; Ctrl+T — проверить себя; "
+        "Ctrl+P — печать; Ctrl+Tab — следующий раздел; на доске стрелки выбирают знак, Enter показывает "
+        "его, Ctrl+Enter — крупно."));
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     createMenu();
     setMenuBar(MainMenu1);
@@ -338,6 +341,27 @@ void TForm1::runTrainer()
         return;
     if (const std::optional<int> tile = m_trainer->run(PageControl1->currentIndex() + 1))
         showInCatalogue(*tile);
+}
+
+void TForm1::N11Click()
+{
+    // Once the command has returned, as for the other dialogs.
+    QTimer::singleShot(0, this, [this] { runPrint(false); });
+}
+
+void TForm1::N12Click()
+{
+    QTimer::singleShot(0, this, [this] { runPrint(true); });
+}
+
+void TForm1::runPrint(bool savePdf)
+{
+    if (!m_print)
+        m_print = std::make_unique<PrintDialog>(
+            this, [this] { return m_trainer ? m_trainer->session().mistakes() : std::vector<int>{}; });
+    if (m_print->isVisible())
+        return;
+    m_print->run(PageControl1->currentIndex() + 1, savePdf);
 }
 
 void TForm1::showLarge(int tile)

@@ -13,6 +13,7 @@
 
 class QMenuBar;
 class LargeView;
+class PrintDialog;
 class TrainerDialog;
 
 namespace forms {
@@ -56,6 +57,7 @@ public:
     // The trainer and the large view, once they have been opened.
     TrainerDialog *trainer() const { return m_trainer.get(); }
     LargeView *largeView() const { return m_largeView.get(); }
+    PrintDialog *printDialog() const { return m_print.get(); }
 
 private:
     struct MenuItem;
@@ -71,6 +73,9 @@ private:
     void N10Click();
     void runFind();
     void runTrainer();
+    void N11Click();
+    void N12Click();
+    void runPrint(bool savePdf);
 
     void createPages();
     // The one place the tab order is set.
@@ -86,6 +91,7 @@ private:
     forms::Form *m_aboutBox = nullptr;
     std::unique_ptr<TrainerDialog> m_trainer;
     std::unique_ptr<LargeView> m_largeView;
+    std::unique_ptr<PrintDialog> m_print;
 
     // Each section's description box: m_boxes[N - 1] is section N's.
     std::array<forms::Memo *, catalogue::kSectionCount> m_boxes{};

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace support {
 
 struct RecordingShell final : forms::Shell {
@@ -48,6 +50,19 @@ inline void closeTheMenuThatOpens(QWidget *window)
             menu->close();
         window->activateWindow();
     });
+}
+
+// How far two pictures of one size differ, on average per channel (0-255).
+inline double difference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 inline QImage pixels(const QIcon &icon, QIcon::Mode mode, int size)

@@ -67,7 +67,8 @@ private slots:
         QStringList names;
         for (QAction *a : menuActions(m_window->menuBar()))
             names << a->objectName();
-        QCOMPARE(names, QStringList({"N1", "N9", "N10", "N2", "N3", "N4", "N5", "N6", "N8", "N7"}));
+        QCOMPARE(names,
+                 QStringList({"N1", "N9", "N10", "N11", "N12", "N2", "N3", "N4", "N5", "N6", "N8", "N7"}));
     }
 
     void menuItems_data()
@@ -82,6 +83,8 @@ private slots:
         QTest::newRow("N1") << "N1" << "Файл"              << ""   << -1 << ""     << "Alt+Ф";
         QTest::newRow("N9") << "N9" << "Найти знак…"       << "N1" << -1 << "Ctrl+F" << "Alt+Н";
         QTest::newRow("N10") << "N10" << "Проверить себя…" << "N1" << -1 << "Ctrl+T" << "Alt+П";
+        QTest::newRow("N11") << "N11" << "Печать…"         << "N1" << -1 << "Ctrl+P" << "Alt+Е";
+        QTest::newRow("N12") << "N12" << "Сохранить в PDF…" << "N1" << -1 << ""    << "Alt+С";
         QTest::newRow("N2") << "N2" << "Выход"             << "N1" <<  3 << "Esc"  << "Alt+В";
         QTest::newRow("N3") << "N3" << "Помощь"            << ""   << -1 << ""     << "Alt+П";
         QTest::newRow("N4") << "N4" << "Справка"           << "N3" <<  4 << "F1"   << "Alt+С";

@@ -71,19 +71,6 @@ QRect covered(const QImage &icon)
     return r;
 }
 
-// How far two pictures of one size differ, on average per channel (0-255).
-double difference(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum +=
-                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
-
 } // namespace
 
 class tst_TrainerDialog : public support::WindowTest
@@ -270,7 +257,7 @@ private slots:
                                             qsizetype(signPicture(tile).size())));
                 const QImage expected =
                     designed.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                const double off = difference(icon.copy(place), expected);
+                const double off = support::difference(icon.copy(place), expected);
                 QVERIFY2(off < 12, qPrintable(QStringLiteral("%1: %2").arg(item->text()).arg(off)));
             }
         });
