@@ -268,8 +268,8 @@ PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_
         });
     connect(m_large, &QCheckBox::toggled, this, &PrintDialog::rebuild);
     connect(m_paper, &QComboBox::currentIndexChanged, this, &PrintDialog::rebuild);
-    connect(m_previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
-    connect(m_next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(m_previous, &QPushButton::clicked, this, [this] { stepPage(-1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { stepPage(1); });
     connect(m_print, &QPushButton::clicked, this, &PrintDialog::print);
     connect(m_save, &QPushButton::clicked, this, &PrintDialog::savePdf);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -361,6 +361,15 @@ void PrintDialog::showPage(int page)
     showPreview();
 }
 
+void PrintDialog::stepPage(int by)
+{
+    const int was = m_page;
+    showPage(m_page + by);
+    // The preview's picture changes where no one may see it: say where it went.
+    if (m_page != was)
+        forms::announce(m_preview, m_preview->accessibleDescription());
+}
+
 void PrintDialog::showPreview()
 {
     const int count = m_printout->pageCount();
@@ -380,6 +389,11 @@ void PrintDialog::showPreview()
     if (m_printout->longEdgeDuplex())
         where += m_page % 2 ? text(" (обороты)") : text(" (лицевые стороны)");
     m_pageNumber->setText(where);
+    // What the page shows, for whoever cannot see the preview.
+    const QStringList numbers = m_printout->numbersOn(m_page);
+    if (!numbers.isEmpty())
+        where += numbers.size() == 1 ? text(": знак %1").arg(numbers.front())
+                                     : text(": знаки %1–%2").arg(numbers.front(), numbers.back());
     m_preview->setAccessibleDescription(where);
 }
 
@@ -394,13 +408,11 @@ void PrintDialog::keyPressEvent(QKeyEvent *event)
 {
     // The pages step from anywhere in the dialog, as in a document.
     if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_PageDown) {
-        showPage(m_page + 1);
-        forms::announce(this, m_pageNumber->text());
+        stepPage(1);
         return;
     }
     if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_PageUp) {
-        showPage(m_page - 1);
-        forms::announce(this, m_pageNumber->text());
+        stepPage(-1);
         return;
     }
     QDialog::keyPressEvent(event);

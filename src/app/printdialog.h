@@ -53,6 +53,8 @@ public:
     const forms::Printout &printout() const { return *m_printout; }
     int currentPage() const { return m_page; }
     void showPage(int page);
+    // A page on or back, said to a screen reader.
+    void stepPage(int by);
     QString title() const;
     // What the choices make: the entries and the style.
     std::vector<forms::PrintEntry> chosenEntries() const;

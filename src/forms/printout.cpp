@@ -321,6 +321,20 @@ std::vector<int> Printout::pagesOfEntries() const
     return where;
 }
 
+QStringList Printout::numbersOn(int number) const
+{
+    QStringList numbers;
+    if (number < 0 || number >= pageCount())
+        return numbers;
+    const Laid &laid = *m_laid;
+    const Laid::Page &page = laid.pages[std::size_t(number)];
+    for (const Laid::Row &row : page.rows)
+        numbers << laid.entries[std::size_t(row.entry)].number;
+    for (int c = 0; c < page.cards; ++c)
+        numbers << laid.entries[std::size_t(page.firstCard + c)].number;
+    return numbers;
+}
+
 void Printout::paintPage(QPainter &painter, int number) const
 {
     if (number < 0 || number >= pageCount())

@@ -78,6 +78,8 @@ public:
 
     // Where each entry went: its page (from 0); on cards, its front's.
     std::vector<int> pagesOfEntries() const;
+    // The entries on page `page`, in the order laid out: their numbers.
+    QStringList numbersOn(int page) const;
 
 private:
     struct Laid;

@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from atspi import application, find, run as run_test, states, wait_for
+from atspi import application, find, run as run_test, showing, states, wait_for
 from screenreader import ScreenReader
 
 WINDOW = "Ладевир РФ 2006"
@@ -134,6 +134,14 @@ def run(reader, program):
         button = wait_for("the about box's OK", lambda: find(app, "push button", "OK"), 30)
         check(pyatspi.STATE_IS_DEFAULT in states(button), "OK is the about box's default button", said)
         keys("Return")
+        wait_for("the about box closed", lambda: not showing(button), 30)
+
+        # Ctrl+P: the print dialog; a page on, where the preview went and what it shows.
+        step(reader, "the print dialog", lambda s: has(s, "Печать dialog"), lambda: keys("ctrl+p"))
+        step(reader, "all signs chosen", lambda s: has(s, "Все знаки"), lambda: keys("alt+Cyrillic_ve"))
+        step(reader, "the preview a page on", lambda s: has(s, "Страница 2 из 27: знаки 1."),
+             lambda: keys("Next"))
+        keys("Escape")
     finally:
         proc.terminate()
         try:

@@ -165,6 +165,10 @@ private slots:
         QVERIFY(std::ranges::is_sorted(pages));
         QCOMPARE(printout.pageCount(), pages.back() + 1);
         QVERIFY(printout.pageCount() > 3);
+        // What each page holds, as the preview tells a screen reader.
+        QCOMPARE(printout.numbersOn(0), (QStringList{"6.1", "6.2", "6.3"}));
+        QCOMPARE(printout.numbersOn(1).front(), QStringLiteral("13.1"));
+        QVERIFY(printout.numbersOn(printout.pageCount()).isEmpty());
 
         // Headings on the groups' first pages alone; nothing beyond the page's room.
         const QRectF room(QPointF(), printout.style().page.paintRect(QPageLayout::Point).size());
@@ -208,6 +212,8 @@ private slots:
         QCOMPARE(inkedCells(printout, 2), fronts);
         QCOMPARE(inkedCells(printout, 3), backs);
         QCOMPARE(printout.pagesOfEntries()[8], 2);
+        QCOMPARE(printout.numbersOn(2), (QStringList{"6.9", "6.10", "6.11"}));
+        QCOMPARE(printout.numbersOn(3), printout.numbersOn(2));
         // The back of the first card says its number, in its mirrored place.
         const std::vector<TextRun> back = textOf(printout, 1);
         const QSizeF room = printout.style().page.paintRect(QPageLayout::Point).size();
