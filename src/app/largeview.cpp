@@ -59,11 +59,7 @@ LargeView::LargeView(QWidget *owner)
       m_previous(new QPushButton(QStringLiteral("← Предыдущий"), this)),
       m_next(new QPushButton(QStringLiteral("Следующий →"), this))
 {
-    setObjectName(QStringLiteral("LargeView"));
-    setWindowTitle(QStringLiteral("Знак крупно"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(forms::windowFont());
+    forms::frameDialog(*this, QStringLiteral("LargeView"), QStringLiteral("Знак крупно"));
     m_picture->setObjectName(QStringLiteral("LargePicture"));
     m_place->setObjectName(QStringLiteral("Place"));
     QFont bold = m_caption->font();

@@ -8,7 +8,6 @@
 #include "forms/pictureview.h"
 #include "forms/resources.h"
 #include "forms/savefile.h"
-#include "forms/windowfont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -133,11 +132,7 @@ std::vector<forms::PrintEntry> signEntries(const std::vector<int> &sections, con
 
 PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_mistakes(std::move(mistakes))
 {
-    setObjectName(QStringLiteral("PrintDialog"));
-    setWindowTitle(text("Печать"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(forms::windowFont());
+    forms::frameDialog(*this, QStringLiteral("PrintDialog"), text("Печать"));
     setFixedSize(kClientSize);
 
     auto *layout = new QHBoxLayout(this);

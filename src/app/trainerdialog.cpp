@@ -139,11 +139,7 @@ TrainerDialog::TrainerDialog(QWidget *owner, catalogue::Random random, Clock clo
       m_session(*this, random ? std::move(random) : catalogue::seededRandom(std::random_device{}())),
       m_clock(std::move(clock)), m_pages(new QStackedWidget(this)), m_ticker(new QTimer(this))
 {
-    setObjectName(QStringLiteral("TrainerDialog"));
-    setWindowTitle(text("Проверить себя"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(forms::windowFont());
+    forms::frameDialog(*this, QStringLiteral("TrainerDialog"), text("Проверить себя"));
     setFixedSize(kClientSize);
     m_steady.start();
 

@@ -81,12 +81,7 @@ FindDialog::FindDialog(const QString &title, const QString &prompt, Finder finde
       m_line(new QLineEdit(this)), m_list(new FoundList(this)), m_refill(new QTimer(this)),
       m_settled(new QTimer(this))
 {
-    setObjectName(QStringLiteral("FindDialog"));
-    setWindowTitle(title);
-    // A dialog frame: a caption and a close button, nothing to minimize or maximize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    frameDialog(*this, QStringLiteral("FindDialog"), title);
     setFixedSize(kSize);
 
     m_prompt->setBuddy(m_line);

@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <QDialog>
+
 #include "forms/keys.h"
 #include "forms/pagecontrol.h"
 #include "forms/screenfit.h"
@@ -376,6 +378,15 @@ QStringList withAccessKeys(const QStringList &captions)
         result << marked;
     }
     return result;
+}
+
+void frameDialog(QDialog &dialog, const QString &name, const QString &title)
+{
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog.setFont(windowFont());
 }
 
 } // namespace forms

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QDialog;
 class QKeyEvent;
 class QMenuBar;
 
@@ -76,6 +77,10 @@ private:
     // Until the frame is known, the place is settled again whenever the window moves.
     bool m_settling = false;
 };
+
+// A dialog with the platform's dialog frame: a caption and a close button,
+// nothing to minimise or maximise; in the window font.
+void frameDialog(QDialog &dialog, const QString &name, const QString &title);
 
 // Menu captions with the access keys the platform gives them: each caption,
 // in order, takes the first of its letters that no earlier one has taken
