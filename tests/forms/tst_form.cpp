@@ -7,6 +7,7 @@
 #include "forms/form.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +171,23 @@ private slots:
                 QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
             }
         }
+    }
+
+    // A plain dialog framed as the forms are: a caption and a close button
+    // only, named and titled, in the window font.
+    void aFramedDialog()
+    {
+        QWidget owner;
+        QDialog dialog(&owner);
+        forms::frameDialog(dialog, QStringLiteral("Some"), QStringLiteral("Диалог"));
+        QCOMPARE(dialog.objectName(), QStringLiteral("Some"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Диалог"));
+        QCOMPARE(dialog.windowType(), Qt::Dialog);
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowContextHelpButtonHint)));
+        QCOMPARE(dialog.font(), forms::windowFont());
     }
 
     // setClientSize sizes the area below the menu bar, where the controls are.
