@@ -24,7 +24,8 @@ import time
 
 import pyatspi
 
-from atspi import application, find, run, states, stop, wait_for
+from atspi import find, run, states, stop, wait_for
+from xwindows import check, has_keyboard, key, new_window, ok, start, transient_for, viewable, window_title
 
 TITLE = "Проверить себя"
 ROUND = 10
@@ -36,46 +37,6 @@ PICTURE_NAME = "Знак из вопроса"
 PROGRESS = re.compile(r"^Вопрос (\d+) из (\d+)$")
 SCORE = re.compile(r"^Верно: (\d+)$")
 RESULT = re.compile(r"^Верно (\d+) из (\d+)$")
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
-def ok(what):
-    print(f"ok: {what}", flush=True)
-
-
-# The X side: windows by the process that owns them, never by title.
-
-def out(*command):
-    return subprocess.run(command, capture_output=True, check=False).stdout.decode("utf-8", "replace").strip()
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
-
-
-def windows_of(pid):
-    return [int(w) for w in out("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split()]
-
-
-def viewable(window):
-    return "Map State: IsViewable" in out("xwininfo", "-id", str(window))
-
-
-def has_keyboard(window):
-    return out("xdotool", "getwindowfocus") == str(window)
-
-
-def window_title(window):
-    return out("xdotool", "getwindowname", str(window))
-
-
-def transient_for(window):
-    got = out("xprop", "-id", str(window), "WM_TRANSIENT_FOR").split()
-    return int(got[-1], 16) if got and got[-1].startswith("0x") else None
 
 
 class Shots:
@@ -342,19 +303,9 @@ class Round:
                 return number - 1, result_page
 
 
-def start(program, log):
-    proc = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", program], stdout=log, stderr=log)
-    window = wait_for("the main window", lambda: (windows_of(proc.pid) or [None])[0], 20)
-    check(window_title(window) == "Ладевир РФ 2006", f"the main window is titled {window_title(window)!r}")
-    wait_for("the main window gets the keyboard", lambda: has_keyboard(window), 20)
-    app = application("ladevir")
-    return proc, app, window
-
-
 def open_trainer(proc, app, window):
     key("ctrl+t")
-    dialog_window = wait_for("the trainer's window after Ctrl+T",
-                             lambda: ([w for w in windows_of(proc.pid) if w != window] or [None])[0], 20)
+    dialog_window = new_window(proc, [window], "the trainer's window after Ctrl+T")
     check(window_title(dialog_window) == TITLE, f"the trainer is titled {window_title(dialog_window)!r}")
     owner = transient_for(dialog_window)
     check(owner == window, f"the trainer is transient for {owner}, not the main window {window}")
