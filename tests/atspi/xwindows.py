@@ -64,3 +64,22 @@ def start(program, log):
 def new_window(proc, shown, what, timeout=20):
     """The program's window that shows besides the `shown` ones."""
     return wait_for(what, lambda: ([w for w in windows_of(proc.pid) if w not in shown] or [None])[0], timeout)
+
+
+def esc_twice(proc, window, dialog_window, what, gone):
+    """Esc closes `what`, the dialog in `dialog_window`, till `gone` holds on
+    the bus, and leaves the program running, its main window with the
+    keyboard; a second Esc ends the program with status 0."""
+    key("Escape")
+    wait_for(f"Esc: {what} closes", lambda: not viewable(dialog_window), 20)
+    wait_for(f"{what} gone from the screen reader's view", gone, 20)
+    check(proc.poll() is None, f"Esc in {what} ended the program (status {proc.returncode})")
+    wait_for("the main window gets the keyboard back", lambda: has_keyboard(window), 20)
+    ok(f"Esc: {what} closed, the main window runs and has the keyboard")
+    key("Escape")
+    try:
+        status = proc.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("a second Esc did not end the program")
+    check(status == 0, f"the program ended with status {status}")
+    ok("a second Esc: the program ended with status 0")

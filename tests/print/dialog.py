@@ -30,8 +30,8 @@ import tempfile
 import pyatspi
 
 from atspi import find, find_all, run, states, stop, wait_for
-from xwindows import (check, has_keyboard, key, new_window, ok, out, start, transient_for, viewable, window_title,
-                      windows_of)
+from xwindows import (check, esc_twice, has_keyboard, key, new_window, ok, out, start, transient_for, viewable,
+                      window_title, windows_of)
 
 SECTION = "Знаки приоритета"
 BOX = "Описание знака: "
@@ -143,7 +143,7 @@ def read_back(cups, printer, decoy, pages, figures, job):
           f"job {job} was not printed on both sides, bound on the long edge: {lines}")
     ok("printed on both sides, bound on the long edge")
     check(not os.listdir(os.path.join(cups, "pdf", decoy)), f"the decoy {decoy} printed")
-    ok(f"the decoy {decoy} printed nothing")
+    ok(f"{decoy}, the default printer, printed nothing")
 
 
 def main():
@@ -188,18 +188,7 @@ def main():
         ok(f"job {job} completed on {printer}")
         read_back(cups, printer, decoy, pages, figures, job)
 
-        key("Escape")
-        wait_for("Esc closes the print dialog", lambda: not viewable(ours_window), 20)
-        check(proc.poll() is None, f"Esc in the print dialog ended the program (status {proc.returncode})")
-        wait_for("the main window gets the keyboard back", lambda: has_keyboard(window), 20)
-        ok("Esc: the print dialog closed, the program runs")
-        key("Escape")
-        try:
-            status = proc.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("a second Esc did not end the program")
-        check(status == 0, f"the program ended with status {status}")
-        ok("a second Esc: the program ended with status 0")
+        esc_twice(proc, window, ours_window, "the print dialog", lambda: dialog_of(app, True)() is None)
     except AssertionError:
         log.seek(0)
         print(f"the program's output:\n{log.read().decode('utf-8', 'replace')}", file=sys.stderr)

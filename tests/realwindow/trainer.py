@@ -25,7 +25,7 @@ import time
 import pyatspi
 
 from atspi import find, run, states, stop, wait_for
-from xwindows import check, has_keyboard, key, new_window, ok, start, transient_for, viewable, window_title
+from xwindows import check, esc_twice, has_keyboard, key, new_window, ok, start, transient_for, window_title
 
 TITLE = "Проверить себя"
 ROUND = 10
@@ -364,23 +364,6 @@ def result(round_, asked, result_page):
         print("note: the answers were not both right and wrong this time", flush=True)
 
 
-def esc_twice(proc, window, dialog, dialog_window):
-    key("Escape")
-    wait_for("Esc: the trainer's window closes", lambda: not viewable(dialog_window), 20)
-    wait_for("the trainer gone from the screen reader's view",
-             lambda: not has(dialog, pyatspi.STATE_SHOWING), 20)
-    check(proc.poll() is None, f"Esc in the trainer ended the program (status {proc.returncode})")
-    wait_for("the main window gets the keyboard back", lambda: has_keyboard(window), 20)
-    ok("Esc: the trainer closed, the main window runs and has the keyboard")
-    key("Escape")
-    try:
-        status = proc.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        raise AssertionError("a second Esc did not end the program")
-    check(status == 0, f"the program ended with status {status}")
-    ok("a second Esc: the program ended with status 0")
-
-
 def main():
     program = sys.argv[1]
     shots = Shots(sys.argv[2] if len(sys.argv) > 2 else None)
@@ -395,7 +378,7 @@ def main():
         asked, result_page = round_.play()
         result(round_, asked, result_page)
         shots.take(dialog_window, "result")
-        esc_twice(proc, window, dialog, dialog_window)
+        esc_twice(proc, window, dialog_window, "the trainer", lambda: not has(dialog, pyatspi.STATE_SHOWING))
     except AssertionError:
         log.seek(0)
         print(f"the program's output:\n{log.read().decode('utf-8', 'replace')}", file=sys.stderr)
