@@ -110,18 +110,3 @@ EOF
         fail "lpadmin could not add the printer $name: $(cat "$cups/log/lpadmin.out")"
     lpstat -p "$name" 2>/dev/null | grep -q 'is idle' || fail "the printer $name is not idle: $(lpstat -p "$name" 2>&1)"
 }
-
-# wait_job_done PRINTER SECONDS: waits for a job on PRINTER to have ended,
-# and for none to be pending; puts its id in `job`. Fails if it was stopped,
-# cancelled or aborted, naming the daemon's log.
-wait_job_done() {
-    local printer=$1 limit=$2 deadline=$((SECONDS + $2 + 1))
-    job=
-    while :; do
-        job=$(lpstat -W completed -o "$printer" 2>/dev/null | awk 'NR == 1 {print $1}')
-        [ -n "$job" ] && [ -z "$(lpstat -o "$printer" 2>/dev/null)" ] && return 0
-        [ "$SECONDS" -lt "$deadline" ] ||
-            fail "no job on $printer completed within $limit s; pending: $(lpstat -l -o 2>&1); log: $(tail -n 30 "$cups/log/error_log")"
-        sleep 0.2
-    done
-}

@@ -24,7 +24,8 @@ import time
 
 import pyatspi
 
-from atspi import application, find, run, states, stop, wait_for
+from atspi import find, run, states, stop, wait_for
+from xwindows import check, esc_twice, has_keyboard, key, new_window, ok, start, transient_for, window_title
 
 TITLE = "Проверить себя"
 ROUND = 10
@@ -36,46 +37,6 @@ PICTURE_NAME = "Знак из вопроса"
 PROGRESS = re.compile(r"^Вопрос (\d+) из (\d+)$")
 SCORE = re.compile(r"^Верно: (\d+)$")
 RESULT = re.compile(r"^Верно (\d+) из (\d+)$")
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-
-
-def ok(what):
-    print(f"ok: {what}", flush=True)
-
-
-# The X side: windows by the process that owns them, never by title.
-
-def out(*command):
-    return subprocess.run(command, capture_output=True, check=False).stdout.decode("utf-8", "replace").strip()
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
-
-
-def windows_of(pid):
-    return [int(w) for w in out("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split()]
-
-
-def viewable(window):
-    return "Map State: IsViewable" in out("xwininfo", "-id", str(window))
-
-
-def has_keyboard(window):
-    return out("xdotool", "getwindowfocus") == str(window)
-
-
-def window_title(window):
-    return out("xdotool", "getwindowname", str(window))
-
-
-def transient_for(window):
-    got = out("xprop", "-id", str(window), "WM_TRANSIENT_FOR").split()
-    return int(got[-1], 16) if got and got[-1].startswith("0x") else None
 
 
 class Shots:
@@ -342,19 +303,9 @@ class Round:
                 return number - 1, result_page
 
 
-def start(program, log):
-    proc = subprocess.Popen(["setpriv", "--pdeathsig", "TERM", "--", program], stdout=log, stderr=log)
-    window = wait_for("the main window", lambda: (windows_of(proc.pid) or [None])[0], 20)
-    check(window_title(window) == "Ладевир РФ 2006", f"the main window is titled {window_title(window)!r}")
-    wait_for("the main window gets the keyboard", lambda: has_keyboard(window), 20)
-    app = application("ladevir")
-    return proc, app, window
-
-
 def open_trainer(proc, app, window):
     key("ctrl+t")
-    dialog_window = wait_for("the trainer's window after Ctrl+T",
-                             lambda: ([w for w in windows_of(proc.pid) if w != window] or [None])[0], 20)
+    dialog_window = new_window(proc, [window], "the trainer's window after Ctrl+T")
     check(window_title(dialog_window) == TITLE, f"the trainer is titled {window_title(dialog_window)!r}")
     owner = transient_for(dialog_window)
     check(owner == window, f"the trainer is transient for {owner}, not the main window {window}")
@@ -413,23 +364,6 @@ def result(round_, asked, result_page):
         print("note: the answers were not both right and wrong this time", flush=True)
 
 
-def esc_twice(proc, window, dialog, dialog_window):
-    key("Escape")
-    wait_for("Esc: the trainer's window closes", lambda: not viewable(dialog_window), 20)
-    wait_for("the trainer gone from the screen reader's view",
-             lambda: not has(dialog, pyatspi.STATE_SHOWING), 20)
-    check(proc.poll() is None, f"Esc in the trainer ended the program (status {proc.returncode})")
-    wait_for("the main window gets the keyboard back", lambda: has_keyboard(window), 20)
-    ok("Esc: the trainer closed, the main window runs and has the keyboard")
-    key("Escape")
-    try:
-        status = proc.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        raise AssertionError("a second Esc did not end the program")
-    check(status == 0, f"the program ended with status {status}")
-    ok("a second Esc: the program ended with status 0")
-
-
 def main():
     program = sys.argv[1]
     shots = Shots(sys.argv[2] if len(sys.argv) > 2 else None)
@@ -444,7 +378,7 @@ def main():
         asked, result_page = round_.play()
         result(round_, asked, result_page)
         shots.take(dialog_window, "result")
-        esc_twice(proc, window, dialog, dialog_window)
+        esc_twice(proc, window, dialog_window, "the trainer", lambda: not has(dialog, pyatspi.STATE_SHOWING))
     except AssertionError:
         log.seek(0)
         print(f"the program's output:\n{log.read().decode('utf-8', 'replace')}", file=sys.stderr)
