@@ -78,6 +78,49 @@ QPushButton *button(const char *caption, const char *name, QWidget *parent)
     return b;
 }
 
+#ifdef Q_OS_WIN
+// A key of the user's settings in the registry, put back as it was when this
+// goes: removed from the first of its parts that did not exist, else its
+// values as they were. No path redirects the registry as it does files.
+class KeptAsItWas
+{
+public:
+    explicit KeptAsItWas(const QString &key) : m_key(key)
+    {
+        QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
+        QStringList parts;
+        for (const QString &part : key.split(QLatin1Char('/'))) {
+            parts << part;
+            if (!software.childGroups().contains(part, Qt::CaseInsensitive)) {
+                m_newFrom = parts.join(QLatin1Char('/'));
+                return;
+            }
+            software.beginGroup(part);
+        }
+        for (const QString &name : software.allKeys())
+            m_values.insert(name, software.value(name));
+    }
+    KeptAsItWas(const KeptAsItWas &) = delete;
+    KeptAsItWas &operator=(const KeptAsItWas &) = delete;
+    ~KeptAsItWas()
+    {
+        QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
+        if (!m_newFrom.isEmpty()) {
+            software.remove(m_newFrom);
+            return;
+        }
+        software.beginGroup(m_key);
+        software.remove(QString());
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            software.setValue(it.key(), it.value());
+    }
+
+private:
+    QString m_key, m_newFrom;
+    QVariantMap m_values;
+};
+#endif
+
 } // namespace
 
 void paintSignForPrint(QPainter &painter, const QRectF &rect, int tile)
@@ -443,10 +486,14 @@ void PrintDialog::savePdf()
     } else {
         // Qt's own file dialog keeps its history in the user's settings as it
         // closes; the program keeps nothing, so those go to a folder of their
-        // own, removed straight after.
+        // own, removed straight after, and on Windows, in the registry, are
+        // put back as they were.
         const QTemporaryDir history;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, history.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, history.path());
+#ifdef Q_OS_WIN
+        const KeptAsItWas registry(QStringLiteral("QtProject/OrganizationDefaults/FileDialog"));
+#endif
         // The dialog itself asks before a file is replaced.
         QFileDialog dialog(this, text("Сохранить в PDF"), suggested, text("Документы PDF (*.pdf)"));
         dialog.setObjectName(QStringLiteral("SaveDialog"));

@@ -11,7 +11,9 @@
 //   box SECTION X Y
 //   tile SECTION TILE X Y
 // and writes into DIR what each box should then hold, every line followed by
-// a line break: prompt.txt, and TILE.txt for each tile asked for.
+// a line break: prompt.txt, and TILE.txt for each tile asked for; and what a
+// printout of each section says, each of its figures' number, name and
+// lines, one to a line: section1.txt to section8.txt.
 
 #include "../app/support.h"
 #include "../app/window.h"
@@ -41,6 +43,19 @@ QByteArray boxText(int tile)
     for (std::string_view line : figure.lines)
         if (!line.empty())
             text += QByteArray(line.data(), qsizetype(line.size())) + '\n';
+    return text;
+}
+
+QByteArray printedText(const catalogue::Section &section)
+{
+    const auto bytes = [](std::string_view s) { return QByteArray(s.data(), qsizetype(s.size())) + '\n'; };
+    QByteArray text;
+    for (const catalogue::Figure &figure : section.figures) {
+        text += bytes(figure.number) + bytes(figure.title);
+        for (std::string_view line : figure.lines)
+            if (!line.empty())
+                text += bytes(line);
+    }
     return text;
 }
 
@@ -91,6 +106,8 @@ int main(int argc, char **argv)
         const forms::Memo *box = window.box(section.number);
         const QPoint b = box->mapTo(&form, box->rect().center());
         std::printf("box %d %d %d\n", section.number, b.x(), b.y());
+        if (!write(dir + QStringLiteral("/section%1.txt").arg(section.number), printedText(section)))
+            return 1;
     }
     for (int i = 2; i < argc; ++i) {
         const int tile = std::atoi(argv[i]);

@@ -8,10 +8,13 @@
 #   realwindow_wine.sh WINE_RUN LAYOUT.exe ZIP HOME_PAGE MAIL_LINK
 #
 # Also checks, from Wine's own log of the DLLs it loads, that the zip holds
-# every DLL the program loads beyond Windows' own, and nothing it does not.
+# every DLL the program loads beyond Windows' own, and nothing it does not;
+# and that the program wrote nothing but the PDF it was asked for: not into
+# Wine's registry, its drive C: or the program's folder.
 # With LADEVIR_SCREENSHOT set, saves there a picture of the window after a
 # click on a tile, and beside it the trainer's first question, its verdict
-# and the results (NAME-trainer-*.png).
+# and the results (NAME-trainer-*.png), the print dialog and its save dialog
+# (NAME-print-*.png).
 set -euo pipefail
 
 wine_run=$1 layout=$2 zip=$3 home=$4 mail=$5
@@ -22,7 +25,8 @@ tiles=(3 62 68 110 156 44 197 245)
 source "$(dirname "${BASH_SOURCE[0]}")/../xsession.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 new_session realwindow-wine
-need_tools xclip:xclip unzip:unzip import:imagemagick
+need_tools xclip:xclip unzip:unzip import:imagemagick pdfinfo:poppler-utils pdftotext:poppler-utils \
+    pdffonts:poppler-utils pdfimages:poppler-utils
 # Wine's server and its helpers belong to the prefix; they go with the test.
 trap 'WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -k 2>/dev/null || true; end_session' EXIT
 
@@ -49,6 +53,21 @@ mkdir -p "$work/expected"
     fail "the layout helper failed: $(cat "$work/layout.log")"
 tr -d '\r' <"$work/layout.crlf" >"$work/layout"
 read_layout "$work/layout"
+
+# Qt's file dialog keeps a history in the registry, shared by all Qt
+# programs: here another one's settings are there, the dialog's not yet.
+"$wine_run" reg delete 'HKCU\Software\QtProject' /f >/dev/null 2>&1 || true
+"$wine_run" reg add 'HKCU\Software\QtProject\Another' /v kept /d yes /f >"$work/reg.log" 2>&1 ||
+    fail "could not add a key to the registry: $(cat "$work/reg.log")"
+# The prefix as the program finds it: Wine's server saves the registry as it
+# ends, so it is let end first.
+WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -w
+# A line per value, "[key] value": registry files to compare, their times left out.
+reg_values() { awk '/^\[/ {key = $0; sub(/\] [0-9]+$/, "]", key); print key; next} /^(#|$)/ {next} {print key, $0}' "$1" | sort; }
+for hive in user system; do
+    reg_values "$LADEVIR_WINEPREFIX/$hive.reg" >"$work/$hive.values"
+done
+touch "$work/started"
 
 # Only what sits beside the program: no search path into the build. Wine
 # logs the DLLs it loads and the processes it starts.
@@ -170,11 +189,83 @@ wait_unmapped "$trainer" "the trainer, after Esc,"
 running "$app" || fail "Esc in the trainer ended the program$(app_said)"
 echo "ok: Esc -> the trainer closed, the program runs"
 
-# 7. Esc ends the program with status 0.
+# 7. «Сохранить в PDF…» as a user saves one, with the access keys that Wine
+# can deliver (the display's Russian letters lie on spare keys, and Wine
+# gives a key code only to the first 19 of them, а to с): Ctrl+P, sections 1
+# and 2 ticked (Alt+Ж, Alt+И), Letter (Alt+А, Down), landscape (Alt+Л), then
+# Alt+С; in Wine's save dialog a Cyrillic name in the scratch folder, Enter.
+# The file, read on the Linux side, is what the Linux program writes for the
+# same choice: 9 pages of the sections' texts, the pictures as outlines.
+# wait_keyed KEY WHAT: KEY changed the print dialog (a choice, the focus frame).
+wait_keyed() {
+    window_shot "$dialog" "$work/before-key.png"
+    xdotool key "$1"
+    wait_changed "$dialog" "$work/before-key.png" "$2 in the print dialog"
+}
+screen_shot "$work/before-print.png"
+xdotool key ctrl+p
+wait_window dialog "the print dialog, after Ctrl+P," "$window"
+expect_title "$dialog" "Печать" "the print dialog"
+wait_drawn "$dialog" "$work/before-print.png" "the print dialog"
+wait_keyed alt+Cyrillic_zhe "Alt+Ж (section 1)"
+wait_keyed alt+Cyrillic_i "Alt+И (section 2)"
+wait_keyed alt+Cyrillic_a "Alt+А (the paper)"
+wait_keyed Down "Down (Letter)"
+wait_keyed alt+Cyrillic_el "Alt+Л (landscape)"
+wait_until 20 "the print dialog did not settle" settled "$dialog" "$work/print.png"
+keep_shot "$work/print.png" print-dialog
+screen_shot "$work/before-save.png"
+xdotool key alt+Cyrillic_es
+wait_window save "the save dialog, after Alt+С," "$window" "$dialog"
+expect_title "$save" "Сохранить в PDF" "the save dialog"
+wait_drawn "$save" "$work/before-save.png" "the save dialog"
+mkdir "$work/out"
+pdf=$work/out/знаки.pdf
+# The name over the one suggested, in the focused name field; xdotool reads
+# what it types through the locale.
+xdotool key ctrl+a
+LC_ALL=C.UTF-8 xdotool type --delay 20 "Z:$(tr / '\\' <<<"$pdf")"
+wait_until 20 "the save dialog did not settle" settled "$save" "$work/save.png"
+keep_shot "$work/save.png" print-save
+xdotool key Return
+# The file is written aside and renamed into place whole.
+wait_until 60 "no $pdf was written$(app_said)" test -s "$pdf"
+wait_unmapped "$save" "the save dialog" 20
+info=$(pdfinfo -enc UTF-8 "$pdf")
+field() { sed -n "s/^$1: *//p" <<<"$info"; }
+[ "$(field Pages)" = 9 ] || fail "the PDF has $(field Pages) pages, not 9 as on Linux"
+[ "$(field 'Page size')" = "792 x 612 pts (letter)" ] || fail "the PDF's pages are $(field 'Page size'), not Letter across"
+[ "$(field Title)" = "Дорожные знаки — выбранные разделы" ] || fail "the PDF is titled '$(field Title)'"
+[ "$(field Creator)" = "Ладевир РФ 2006" ] || fail "the PDF's creator is '$(field Creator)'"
+# Each figure's number, name and lines, in catalogue order, white space
+# aside: lines break where the page needs. Read in the order painted.
+spaced() { tr -s '[:space:]' ' ' | sed 's/^ //; s/ $//'; }
+pdftotext -enc UTF-8 -raw "$pdf" - | spaced >"$work/pdf.txt"
+cat "$work/expected/section1.txt" "$work/expected/section2.txt" >"$work/printed.txt"
+missing=$(awk 'NR == FNR {text = $0; next} {
+        gsub(/[[:space:]]+/, " "); sub(/^ /, ""); sub(/ $/, "")
+        at = index(text, $0); if (!at) {print; exit}
+        text = substr(text, at + length($0))
+    }' "$work/pdf.txt" "$work/printed.txt")
+[ -z "$missing" ] || fail "the PDF does not say, where it should, '$missing'"
+# Text as text: every font embedded, with its map back to Unicode.
+fonts=$(pdffonts "$pdf" | tail -n +3)
+[ -n "$fonts" ] || fail "the PDF has no fonts"
+[ -z "$(awk '$(NF - 4) != "yes" || $(NF - 2) != "yes"' <<<"$fonts")" ] ||
+    fail "a font of the PDF is not embedded or has no Unicode map: $fonts"
+[ -z "$(pdfimages -list "$pdf" | tail -n +3)" ] || fail "the PDF holds pictures as images: $(pdfimages -list "$pdf")"
+echo "ok: Alt+С saved $(field Pages) Letter pages of sections 1 and 2 as $pdf, their $(wc -l <"$work/printed.txt") texts" \
+    "in order, in $(awk '{print $1}' <<<"$fonts" | sort -u | tr '\n' ' ')no images"
+xdotool key Escape
+wait_unmapped "$dialog" "the print dialog, after Esc,"
+running "$app" || fail "Esc in the print dialog ended the program$(app_said)"
+echo "ok: Esc -> the print dialog closed, the program runs"
+
+# 8. Esc ends the program with status 0.
 esc_ends 20
 
-# 8. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded
-# but printing's, which nothing here asked for.
+# 9. What it loaded beyond Wine's own DLLs came from the zip, and all the zip's DLLs were loaded
+# but printing's, which nothing here asked for: a PDF needs none of it.
 loaded=$(sed -n 's/.*Loaded L"\(.*\)" at [0-9A-Fa-f]*: native$/\1/p' "$app_log" | tr 'A-Z\\' 'a-z/' | tr -s / | grep '\.dll$' | sort -u)
 [ -n "$loaded" ] || fail "Wine logged no native DLL loaded: $(grep -m5 loaddll "$app_log")"
 printing='^(ladevir-print|qt6printsupport)\.dll$'
@@ -186,3 +277,21 @@ others=$(grep -v "^z:$(tr 'A-Z' 'a-z' <<<"$app_dir")/" <<<"$loaded" || true)
 [ "$from_zip" = "$shipped" ] ||
     fail "the zip's DLLs and those loaded differ: $(diff <(echo "$shipped") <(echo "$from_zip") | grep '^[<>]')"
 echo "ok: loaded every DLL of the zip ($(wc -l <<<"$shipped")) but printing's, and no other but Wine's own"
+
+# 10. It wrote the PDF and nothing else: the scratch folder holds it alone,
+# nothing is new on drive C: or beside the program, nor in the registry: in
+# the user's hive nothing changed but Wine's own font cache, which every Wine
+# program refreshes as it starts, in the machine's nothing under Software
+# (Wine describes its display under System anew as its server starts).
+[ "$(ls -A "$work/out")" = знаки.pdf ] || fail "the PDF's folder holds more than the PDF: $(ls -A "$work/out")"
+written=$(find "$LADEVIR_WINEPREFIX/drive_c" "$app_dir" -newer "$work/started" ! -type d)
+[ -z "$written" ] || fail "the program wrote files besides the PDF: $written"
+WINEPREFIX=$LADEVIR_WINEPREFIX wineserver -w
+changed_keys() {
+    diff <(reg_values "$LADEVIR_WINEPREFIX/$1.reg") "$work/$1.values" | sed -n 's/^[<>] \(\[[^]]*\]\).*/\1/p' | sort -u
+}
+changed=$(changed_keys user | grep -vFx '[Software\\Wine\\Fonts]' || true)
+[ -z "$changed" ] || fail "the registry's user hive changed under: $changed"
+changed=$(changed_keys system | grep -F '[Software\\' || true)
+[ -z "$changed" ] || fail "the registry's machine hive changed under: $changed"
+echo "ok: nothing written but the PDF, in the registry nothing but Wine's own"
