@@ -9,11 +9,9 @@
 #include "forms/resources.h"
 #include "forms/savefile.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -23,9 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,49 +73,6 @@ QPushButton *button(const char *caption, const char *name, QWidget *parent)
     b->setAutoDefault(true);
     return b;
 }
-
-#ifdef Q_OS_WIN
-// A key of the user's settings in the registry, put back as it was when this
-// goes: removed from the first of its parts that did not exist, else its
-// values as they were. No path redirects the registry as it does files.
-class KeptAsItWas
-{
-public:
-    explicit KeptAsItWas(const QString &key) : m_key(key)
-    {
-        QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
-        QStringList parts;
-        for (const QString &part : key.split(QLatin1Char('/'))) {
-            parts << part;
-            if (!software.childGroups().contains(part, Qt::CaseInsensitive)) {
-                m_newFrom = parts.join(QLatin1Char('/'));
-                return;
-            }
-            software.beginGroup(part);
-        }
-        for (const QString &name : software.allKeys())
-            m_values.insert(name, software.value(name));
-    }
-    KeptAsItWas(const KeptAsItWas &) = delete;
-    KeptAsItWas &operator=(const KeptAsItWas &) = delete;
-    ~KeptAsItWas()
-    {
-        QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
-        if (!m_newFrom.isEmpty()) {
-            software.remove(m_newFrom);
-            return;
-        }
-        software.beginGroup(m_key);
-        software.remove(QString());
-        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
-            software.setValue(it.key(), it.value());
-    }
-
-private:
-    QString m_key, m_newFrom;
-    QVariantMap m_values;
-};
-#endif
 
 } // namespace
 
@@ -282,20 +235,7 @@ PrintDialog::PrintDialog(QWidget *owner, Mistakes mistakes) : QDialog(owner), m_
                            paperLabel, m_portrait, m_landscape, m_previous,    m_next};
     for (QCheckBox *b : m_sections)
         keyed << b;
-    const auto captionOf = [](QWidget *w) {
-        auto *label = qobject_cast<QLabel *>(w);
-        return label ? label->text() : static_cast<QAbstractButton *>(w)->text();
-    };
-    QStringList captions;
-    for (QWidget *w : keyed)
-        captions << captionOf(w);
-    const QStringList marked = forms::withAccessKeys(captions);
-    for (qsizetype i = 0; i < keyed.size(); ++i) {
-        if (auto *label = qobject_cast<QLabel *>(keyed[i]))
-            label->setText(marked[i]);
-        else
-            static_cast<QAbstractButton *>(keyed[i])->setText(marked[i]);
-    }
+    forms::giveAccessKeys(keyed);
     m_thisSectionCaption = m_thisSection->text();
 
     for (QRadioButton *b :
@@ -484,28 +424,8 @@ void PrintDialog::savePdf()
     if (m_askFileName) {
         path = m_askFileName(this, suggested);
     } else {
-        // Qt's own file dialog keeps its history in the user's settings as it
-        // closes; the program keeps nothing, so those go to a folder of their
-        // own, removed straight after, and on Windows, in the registry, are
-        // put back as they were.
-        const QTemporaryDir history;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, history.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, history.path());
-#ifdef Q_OS_WIN
-        const KeptAsItWas registry(QStringLiteral("QtProject/OrganizationDefaults/FileDialog"));
-#endif
-        // The dialog itself asks before a file is replaced.
-        QFileDialog dialog(this, text("Сохранить в PDF"), suggested, text("Документы PDF (*.pdf)"));
-        dialog.setObjectName(QStringLiteral("SaveDialog"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(suggested);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().front();
-        // The keyboard comes back here: after the question whether to replace
-        // a file, the window manager handed it to no window at all.
-        activateWindow();
+        path = forms::askSaveFileName(this, text("Сохранить в PDF"), suggested, text("Документы PDF (*.pdf)"),
+                                      QStringLiteral("pdf"));
     }
     if (path.isEmpty())
         return;

@@ -6,10 +6,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,8 +16,8 @@ class QPushButton;
 class QRadioButton;
 class QRectF;
 
-// Draws the tile's picture into `rect` for paper: from its vector form, made
-// at 300 dpi of its printed size.
+// Draws the tile's picture into `rect` for paper: its vector form, as
+// outlines, sharp at any printed size.
 void paintSignForPrint(QPainter &painter, const QRectF &rect, int tile);
 
 // The printout's entries: the signs of the sections given (all for none),

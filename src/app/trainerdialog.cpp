@@ -84,17 +84,6 @@ QString duration(catalogue::Time t)
     return s < 60 ? QStringLiteral("%1 с").arg(s) : QStringLiteral("%1 мин %2 с").arg(s / 60).arg(s % 60);
 }
 
-// The platform's access keys for a page's buttons, in their order on it.
-void giveAccessKeys(const QList<QAbstractButton *> &buttons)
-{
-    QStringList captions;
-    for (const QAbstractButton *b : buttons)
-        captions << b->text();
-    const QStringList marked = forms::withAccessKeys(captions);
-    for (qsizetype i = 0; i < buttons.size(); ++i)
-        buttons[i]->setText(marked[i]);
-}
-
 // The window font, larger and bold: it may be set in pixels or in points.
 QFont emphasised(QFont font, qreal factor)
 {
@@ -215,7 +204,8 @@ QWidget *TrainerDialog::makeChoosePage()
     connect(m_exam, &QPushButton::clicked, this, &TrainerDialog::startExam);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-    giveAccessKeys(page->findChildren<QAbstractButton *>());
+    const QList<QAbstractButton *> buttons = page->findChildren<QAbstractButton *>();
+    forms::giveAccessKeys({buttons.begin(), buttons.end()});
     return page;
 }
 
@@ -335,7 +325,7 @@ QWidget *TrainerDialog::makeResultPage()
     connect(m_showSign, &QPushButton::clicked, this, &TrainerDialog::showInCatalogue);
     connect(m_missed, &QListWidget::itemActivated, this, &TrainerDialog::showInCatalogue);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    giveAccessKeys({m_again, m_repeatMissed, m_showSign, close});
+    forms::giveAccessKeys({m_again, m_repeatMissed, m_showSign, close});
     return page;
 }
 

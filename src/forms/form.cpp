@@ -1,7 +1,5 @@
 #include "forms/form.h"
 
-#include <QDialog>
-
 #include "forms/keys.h"
 #include "forms/pagecontrol.h"
 #include "forms/screenfit.h"
@@ -11,9 +9,11 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -353,6 +353,22 @@ bool Form::claimsKey(QKeyCombination key) const
             return true;
     }
     return false;
+}
+
+void giveAccessKeys(const QList<QWidget *> &controls)
+{
+    QStringList captions;
+    for (const QWidget *w : controls) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        captions << (label ? label->text() : qobject_cast<const QAbstractButton *>(w)->text());
+    }
+    const QStringList marked = withAccessKeys(captions);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (auto *label = qobject_cast<QLabel *>(controls[i]))
+            label->setText(marked[i]);
+        else
+            qobject_cast<QAbstractButton *>(controls[i])->setText(marked[i]);
+    }
 }
 
 QStringList withAccessKeys(const QStringList &captions)

@@ -87,5 +87,7 @@ void frameDialog(QDialog &dialog, const QString &name, const QString &title);
 // (in either case); one with no free letter gets none. A literal '&' is
 // doubled so it stays visible.
 QStringList withAccessKeys(const QStringList &captions);
+// The same for a window's buttons and labels, in their order on it.
+void giveAccessKeys(const QList<QWidget *> &controls);
 
 } // namespace forms

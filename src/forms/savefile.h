@@ -5,6 +5,7 @@
 #include <functional>
 
 class QIODevice;
+class QWidget;
 
 namespace forms {
 
@@ -14,5 +15,12 @@ namespace forms {
 // or abandoned save is left. Returns an empty string, or what went wrong,
 // for the user.
 QString saveWhole(const QString &path, const std::function<bool(QIODevice &)> &write);
+
+// Where to save, as the platform's save dialog (object name "SaveDialog"),
+// owned by `parent`, asks it; the dialog itself asks before a file is
+// replaced. Empty if cancelled. The program keeps no settings: what the
+// dialog keeps of its history goes nowhere.
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested,
+                        const QString &filter, const QString &suffix);
 
 } // namespace forms

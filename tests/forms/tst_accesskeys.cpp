@@ -1,7 +1,11 @@
-// The access keys the platform gives menu captions.
+// The access keys the platform gives menu captions and a window's controls.
 
 #include "forms/form.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 class TestAccessKeys : public QObject
@@ -31,6 +35,21 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QStringList, marked);
         QCOMPARE(forms::withAccessKeys(captions), marked);
+    }
+
+    // A window's buttons and labels share one set of keys, in the order given.
+    void controlsShareTheKeys()
+    {
+        QWidget window;
+        auto *print = new QPushButton(QStringLiteral("Печать"), &window);
+        auto *size = new QLabel(QStringLiteral("Размер"), &window);
+        auto *portrait = new QRadioButton(QStringLiteral("Книжная"), &window);
+        auto *again = new QCheckBox(QStringLiteral("Печать ещё"), &window);
+        forms::giveAccessKeys({print, size, portrait, again});
+        QCOMPARE(print->text(), QStringLiteral("&Печать"));
+        QCOMPARE(size->text(), QStringLiteral("&Размер"));
+        QCOMPARE(portrait->text(), QStringLiteral("&Книжная"));
+        QCOMPARE(again->text(), QStringLiteral("П&ечать ещё"));
     }
 };
 
